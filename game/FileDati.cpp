@@ -1,0 +1,114 @@
+// The data files: the report and the options in "Dati.txt", the name in "Nome.txt", the music
+// option in "Musiche.txt". Read at start, written only at a confirmed exit.
+#include "game/FileDati.h"
+
+#include <optional>
+
+#include "game/frmVantrice.h"
+#include "platform/FieldFile.h"
+#include "platform/FileSystem.h"
+#include "platform/TextBox.h"
+
+namespace {
+
+std::string PercorsoDati(const std::string& radice, const char* file) {
+  return JoinGamePath(JoinGamePath(radice, "Vantrice"), file);
+}
+
+// The writers produce a few short lines of text. A file far longer than that, or holding
+// control characters other than the line ends, is no data file of the game: it gives no
+// field at all, and every caption keeps its design value.
+bool FileDiTesto(const std::string& bytes) {
+  if (bytes.size() > kLimiteFileDati) return false;
+  for (unsigned char c : bytes)
+    if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') return false;
+  return true;
+}
+
+FieldReader Apri(const FileSystem& files, const std::string& percorso) {
+  std::string bytes = files.ReadPrefix(percorso, kLimiteFileDati + 1).value_or(std::string());
+  if (!FileDiTesto(bytes)) bytes.clear();
+  return FieldReader(std::move(bytes));
+}
+
+// A field that the file holds replaces the caption; a field it lacks leaves the design value.
+void Leggi(FieldReader& reader, Label& label) {
+  if (std::optional<std::string> field = reader.Next()) label.SetCaption(*field);
+}
+
+}  // namespace
+
+void frmVantrice::CaricaDati() {
+  FieldReader dati = Apri(services().files, PercorsoDati(lblDir.Caption(), "Dati.txt"));
+  Leggi(dati, lblVinte(0));
+  Leggi(dati, lblPuntiRecord(0));
+  Leggi(dati, lblData(0));
+  Leggi(dati, lblVinte(1));
+  Leggi(dati, lblPuntiRecord(1));
+  Leggi(dati, lblData(1));
+  Leggi(dati, lblScritteVarie(9));
+  Leggi(dati, lblPartiteGiocate);
+  // The photo button's text colour; a field that is no number keeps the design yellow.
+  if (std::optional<std::string> colore = dati.Next())
+    if (std::optional<long long> n = ParseWholeNumber(*colore))
+      lblPulsanti(1).SetForeColor(Colore::DaOle(*n));
+  Leggi(dati, lblPulsanti(2));
+  Leggi(dati, lblOpz(0));
+  Leggi(dati, lblOpz(3));
+  Leggi(dati, lblOpz(1));
+  Leggi(dati, lblOpz(2));
+  Leggi(dati, lblPuntiComplessiviLD);
+  Leggi(dati, lblPuntiComplessiviH);
+  Leggi(dati, lblMediaLD);
+  Leggi(dati, lblMediaH);
+  Leggi(dati, lblOpz(4));
+  Leggi(dati, lblGiocatori(0));
+}
+
+void frmVantrice::SalvaDati() {
+  FieldWriter dati;
+  dati.Text(lblVinte(0).Caption());
+  dati.Text(lblPuntiRecord(0).Caption());
+  dati.Text(lblData(0).Caption());
+  dati.Text(lblVinte(1).Caption());
+  dati.Text(lblPuntiRecord(1).Caption());
+  dati.Text(lblData(1).Caption());
+  dati.Text(lblScritteVarie(9).Caption());
+  dati.Text(lblPartiteGiocate.Caption());
+  dati.Number(lblPulsanti(1).ForeColor().Ole());
+  dati.Text(lblPulsanti(2).Caption());
+  dati.Text(lblOpz(0).Caption());
+  dati.Text(lblOpz(3).Caption());
+  dati.Text(lblOpz(1).Caption());
+  dati.Text(lblOpz(2).Caption());
+  dati.Text(lblPuntiComplessiviLD.Caption());
+  dati.Text(lblPuntiComplessiviH.Caption());
+  dati.Text(lblMediaLD.Caption());
+  dati.Text(lblMediaH.Caption());
+  dati.Text(lblOpz(4).Caption());
+  dati.Text(lblGiocatori(0).Caption());
+  // A file that cannot be written keeps its old content whole.
+  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Dati.txt"), dati.Bytes());
+}
+
+void frmVantrice::SalvaNome() {
+  FieldWriter nome;
+  nome.Text(lblGiocatori(1).Caption());
+  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Nome.txt"), nome.Bytes());
+}
+
+void frmVantrice::SalvaMusiche() {
+  FieldWriter musiche;
+  musiche.Text(lblOpz(1).Caption());
+  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Musiche.txt"), musiche.Bytes());
+}
+
+void LeggiNome(const FileSystem& files, const std::string& radice, TextBox& TxtNomeGiocatore) {
+  FieldReader nome = Apri(files, PercorsoDati(radice, "Nome.txt"));
+  if (std::optional<std::string> field = nome.Next()) TxtNomeGiocatore.SetText(*field);
+}
+
+void LeggiMusiche(const FileSystem& files, const std::string& radice, Label& lblMusiche) {
+  FieldReader musiche = Apri(files, PercorsoDati(radice, "Musiche.txt"));
+  Leggi(musiche, lblMusiche);
+}

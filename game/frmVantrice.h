@@ -1,0 +1,81 @@
+// The main window: the board, its records, and the routines of the whole game.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/FoglioPunti.h"
+#include "game/Opzioni.h"
+#include "game/Report.h"
+#include "game/StatoDadi.h"
+#include "game/StatoPartita.h"
+#include "game/TabellaSuoni.h"
+#include "game/Tavola.h"
+#include "opponent/AiutinoPC.h"
+#include "platform/Form.h"
+#include "platform/Picture.h"
+#include "screens/OrdineFoto.h"
+#include "screens/OrdineMusiche.h"
+#include "screens/StatoPannelli.h"
+
+class frmVantrice : public Form,
+                    public StatoDadi,
+                    public StatoPartita,
+                    public Opzioni,
+                    public TabellaSuoni,
+                    public FoglioPunti,
+                    public Report,
+                    public Tavola,
+                    public StatoPannelli,
+                    public OrdineFoto,
+                    public OrdineMusiche,
+                    public AiutinoPC {
+ public:
+  explicit frmVantrice(Services& services);
+
+  // The one random draw of the game: a whole number from 1 to n.
+  int NumeroCasuale(int n);
+  // Plays sound device i when the sounds option is on.
+  void SuonaEffetto(int i);
+  // Finds the install root into lblDir; the last of the roots that holds the game wins.
+  void CercaCartellaGioco();
+  // The game path of a file of the install folder, such as "Suoni\Click.wav".
+  std::string PercorsoInstallazione(std::string_view fileInside) const;
+  Picture ImmagineInstallazione(std::string_view fileInside) const;
+
+  // Rescaling to a screen other than the design one.
+  void AdattaGiocoAlloSchermo();
+
+  // The data files.
+  void CaricaDati();
+  void SalvaDati();
+  void SalvaNome();
+  void SalvaMusiche();
+
+  // The photo of each manche.
+  void NuovoOrdineFoto();
+  void EstraiOrdineFotoManche();
+  void MostraFotoManche();
+
+  // The background music.
+  void NuovoOrdineMusiche();
+  void EstraiOrdineMusiche();
+  void AvviaBrano();
+  void TmrMusiche_Timer();
+  // The device of the track at the current position of the order, if there is one.
+  SoundDevice* BranoCorrente();
+  int DispositivoBranoCorrente() const;  // 17 to 28, or 0
+
+  // The help manches of the computer's level.
+  void EstraiMancheAiutino();
+
+ protected:
+  void Load() override;
+
+ private:
+  // Puts every control of the board in its place with its look, in paint order.
+  void Disponi();
+  // The pictures of the board that the game draws itself.
+  void DisegnaTavola();
+  void CollegaEventi();
+};

@@ -1,0 +1,11 @@
+// Writing the media of the install folder "Vantrice": every picture, sound and tune.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Writes every media file under `folder`, creating its subfolders, and never touches any other
+// file there: the game keeps its data files ("Dati.txt" and the others) beside them. Each file
+// is replaced whole, so an interrupted run never leaves half a picture. Returns the files that
+// could not be written.
+QStringList WriteInstallFolder(const QString& folder);

@@ -1,0 +1,46 @@
+// The game's Windows-style paths ("C:\Programmi\Vantrice\Dati.txt", "Vantrice\Suoni\Click.wav")
+// mapped onto the host's folders, and the few file operations the game needs.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The two parts with exactly one backslash between them, however many each brings. With an
+// empty first part the second comes back unchanged, so that a path without a root stays
+// relative.
+std::string JoinGamePath(std::string_view first, std::string_view second);
+
+class FileSystem {
+ public:
+  // driveC is the host folder that stands for the drive "C:\"; relative game paths start in
+  // workingFolder.
+  FileSystem(std::filesystem::path driveC, std::filesystem::path workingFolder);
+
+  // Where a game path lives on the host. Backslashes and slashes both separate names. A ".."
+  // never climbs above the drive folder or the working folder: there it is dropped, as at the
+  // root of a drive. Any drive other than C:, and a path rooted without a drive letter, map to
+  // the empty path, which names no file at all.
+  std::filesystem::path HostPath(std::string_view gamePath) const;
+
+  // An existing regular file, or a link to one, whose folder lists it under exactly this
+  // name, letter case included. Hidden files (names starting with ".") do not count.
+  bool IsPlainFile(std::string_view gamePath) const;
+
+  // The first maxBytes bytes of a regular file (all of it when shorter), read without asking
+  // for more memory than the file holds; nullopt when there is no such file to read.
+  std::optional<std::string> ReadPrefix(std::string_view gamePath, std::size_t maxBytes) const;
+
+  // Replaces the whole content of the file, or creates it in an existing folder. The bytes go
+  // first to a hidden temporary file beside it, which is flushed to the disk and then renamed
+  // over the old file, so a failed or interrupted write leaves the old content whole and no
+  // temporary file behind. A link to a file replaces the file it points to and stays a link.
+  // False when anything fails, and when a folder or another non-file stands in the way.
+  bool ReplaceWhole(std::string_view gamePath, std::string_view bytes);
+
+ private:
+  std::filesystem::path driveC_;
+  std::filesystem::path workingFolder_;
+};

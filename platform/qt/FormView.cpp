@@ -1,0 +1,339 @@
+// Painting a form and carrying the player's input to it.
+#include "platform/qt/FormView.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Screen.h"
+#include "platform/Shape.h"
+#include "platform/TextBox.h"
+#include "platform/qt/PictureCache.h"
+
+namespace {
+
+QColor ToQt(Colore c) { return QColor(c.r, c.g, c.b); }
+
+Qt::Alignment ToQt(Alignment a) {
+  switch (a) {
+    case Alignment::Left:
+      return Qt::AlignLeft;
+    case Alignment::Right:
+      return Qt::AlignRight;
+    case Alignment::Center:
+      return Qt::AlignHCenter;
+  }
+  return Qt::AlignLeft;
+}
+
+int GameButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int GameButtons(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+         (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int GameShift(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
+}
+
+QString ToQt(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The corner of the game's rounded shapes: an eighth of the shorter side.
+qreal CornerRadius(const QRectF& r) { return std::min(r.width(), r.height()) / 8.0; }
+
+void PaintShape(QPainter& painter, const Shape& shape, QRectF r) {
+  if (shape.GetShapeKind() == ShapeKind::Square || shape.GetShapeKind() == ShapeKind::RoundedSquare) {
+    const qreal side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  const bool rounded = shape.GetShapeKind() == ShapeKind::RoundedRectangle ||
+                       shape.GetShapeKind() == ShapeKind::RoundedSquare;
+  const qreal pen = shape.BorderVisible() ? std::max(1, shape.BorderWidth()) : 0;
+  const QRectF inner = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+  painter.setPen(shape.BorderVisible() ? QPen(ToQt(shape.BorderColor()), pen) : QPen(Qt::NoPen));
+  painter.setBrush(shape.GetBackStyle() == BackStyle::Opaque ? QBrush(ToQt(shape.BackColor()))
+                                                              : QBrush(Qt::NoBrush));
+  if (rounded)
+    painter.drawRoundedRect(inner, CornerRadius(r), CornerRadius(r));
+  else
+    painter.drawRect(inner);
+}
+
+void PaintSingleBorder(QPainter& painter, const QRectF& r) {
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace
+
+int GameKeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyReturn;
+    case Qt::Key_Escape:
+      return kKeyEscape;
+    case Qt::Key_Space:
+      return kKeySpace;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+      return 9;
+    default:
+      break;
+  }
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return qtKey;
+  return qtKey & 0xFF;
+}
+
+FormView::FormView(Form& form, const Screen& screen, PictureCache& pictures)
+    : form_(form), screen_(screen), pictures_(pictures) {
+  setWindowFlag(Qt::FramelessWindowHint);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  form_.SetChangeHook([this] {
+    if (refreshQueued_) return;
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+  });
+  Refresh();
+}
+
+FormView::~FormView() { form_.SetChangeHook(nullptr); }
+
+QPointF FormView::Twips(const QPointF& p) const {
+  return QPointF(p.x() * screen_.TwipsPerPixelX(), p.y() * screen_.TwipsPerPixelY());
+}
+
+QRectF FormView::PixelRect(const Control& c) const {
+  const qreal tx = screen_.TwipsPerPixelX();
+  const qreal ty = screen_.TwipsPerPixelY();
+  return QRectF(c.FormLeft() / tx, c.FormTop() / ty, c.Width() / tx, c.Height() / ty);
+}
+
+QFont FormView::MakeFont(const Font& font) const {
+  QFont f(ToQt(font.name));
+  f.setBold(font.bold);
+  // Points are twentieths of the twips, so the text scales with the layout on every screen.
+  const qreal pixels = font.size * 20.0 / screen_.TwipsPerPixelY();
+  f.setPointSizeF(std::max<qreal>(1.0, pixels * 72.0 / logicalDpiY()));
+  return f;
+}
+
+void FormView::Refresh() {
+  refreshQueued_ = false;
+  SyncHosted(form_);
+  SyncFocus();
+  form_.ClearChanged();
+  update();
+}
+
+void FormView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQt(form_.BackColor()));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  PaintContainer(painter, form_);
+}
+
+void FormView::PaintContainer(QPainter& painter, const Container& container) {
+  for (const Control* c : container.Children())
+    if (c->Visible()) PaintControl(painter, *c);
+}
+
+void FormView::PaintControl(QPainter& painter, const Control& control) {
+  const QRectF r = PixelRect(control);
+  switch (control.Kind()) {
+    case ControlKind::Label: {
+      const auto& label = static_cast<const Label&>(control);
+      if (label.GetBackStyle() == BackStyle::Opaque) painter.fillRect(r, ToQt(label.BackColor()));
+      QRectF text = r;
+      if (label.GetBorderStyle() == BorderStyle::FixedSingle) {
+        PaintSingleBorder(painter, r);
+        text = r.adjusted(1, 1, -1, -1);
+      }
+      if (!label.Caption().empty()) {
+        painter.setFont(MakeFont(label.GetFont()));
+        // A disabled label shows its text greyed, as a locked option does.
+        painter.setPen(label.Enabled() ? ToQt(label.ForeColor()) : QColor(128, 128, 128));
+        painter.drawText(text, ToQt(label.GetAlignment()) | Qt::AlignTop | Qt::TextWordWrap,
+                         ToQt(label.Caption()));
+      }
+      break;
+    }
+    case ControlKind::Image: {
+      const auto& image = static_cast<const Image&>(control);
+      const QImage& picture = pictures_.Get(image.GetPicture().hostPath);
+      if (!picture.isNull()) {
+        painter.save();
+        painter.setClipRect(r);
+        if (image.Stretch())
+          painter.drawImage(r, picture);
+        else
+          painter.drawImage(r.topLeft(), picture);
+        painter.restore();
+      }
+      if (image.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);
+      break;
+    }
+    case ControlKind::Shape:
+      PaintShape(painter, static_cast<const Shape&>(control), r);
+      break;
+    case ControlKind::Frame: {
+      const auto& frame = static_cast<const Frame&>(control);
+      painter.fillRect(r, ToQt(frame.BackColor()));
+      painter.save();
+      painter.setClipRect(r, Qt::IntersectClip);
+      PaintContainer(painter, frame);
+      painter.restore();
+      if (frame.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);
+      break;
+    }
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+      break;  // hosted widgets paint themselves
+  }
+}
+
+QWidget* FormView::Hosted(Control& control) {
+  auto it = hosted_.find(&control);
+  if (it != hosted_.end()) return it->second;
+  QWidget* widget = nullptr;
+  if (control.Kind() == ControlKind::TextBox) {
+    auto& box = static_cast<TextBox&>(control);
+    auto* edit = new QLineEdit(this);
+    edit->setFrame(box.GetBorderStyle() == BorderStyle::FixedSingle);
+    connect(edit, &QLineEdit::textEdited, this,
+            [&box](const QString& text) { box.SetText(text.toStdString()); });
+    edit->installEventFilter(this);
+    widget = edit;
+  } else {
+    auto& button = static_cast<CommandButton&>(control);
+    auto* tool = new QToolButton(this);
+    // The form keeps the focus itself, so that Enter reaches the button through the form.
+    tool->setFocusPolicy(Qt::NoFocus);
+    tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(tool, &QToolButton::clicked, this, [this, &button] {
+      if (!button.Reachable()) return;
+      form_.SetFocus(button);
+      if (button.OnClick) button.OnClick();
+    });
+    widget = tool;
+  }
+  hosted_[&control] = widget;
+  return widget;
+}
+
+void FormView::SyncHosted(const Container& container) {
+  for (Control* c : container.Children()) {
+    if (c->Kind() == ControlKind::Frame) {
+      SyncHosted(static_cast<const Frame&>(*c));
+      continue;
+    }
+    if (c->Kind() != ControlKind::TextBox && c->Kind() != ControlKind::CommandButton) continue;
+    QWidget* widget = Hosted(*c);
+    widget->setGeometry(PixelRect(*c).toAlignedRect());
+    widget->setEnabled(c->Reachable());
+    widget->setVisible(c->Shown());
+    if (c->Kind() == ControlKind::TextBox) {
+      const auto& box = static_cast<const TextBox&>(*c);
+      auto* edit = static_cast<QLineEdit*>(widget);
+      const QString text = ToQt(box.Text());
+      if (edit->text() != text) edit->setText(text);
+      edit->setFont(MakeFont(box.GetFont()));
+      edit->setAlignment(ToQt(box.GetAlignment()) | Qt::AlignVCenter);
+      QPalette palette = edit->palette();
+      palette.setColor(QPalette::Text, ToQt(box.ForeColor()));
+      palette.setColor(QPalette::Base, ToQt(box.BackColor()));
+      edit->setPalette(palette);
+    } else {
+      const auto& button = static_cast<const CommandButton&>(*c);
+      auto* tool = static_cast<QToolButton*>(widget);
+      tool->setText(ToQt(button.Caption()));
+      tool->setFont(MakeFont(button.GetFont()));
+      const QImage& picture = pictures_.Get(button.GetPicture().hostPath);
+      tool->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+      const QSize inside = widget->size() - QSize(8, 8);
+      tool->setIconSize(inside.expandedTo(QSize(1, 1)));
+      tool->setToolButtonStyle(button.Caption().empty() ? Qt::ToolButtonIconOnly
+                                                        : Qt::ToolButtonTextUnderIcon);
+      const Colore back = button.BackColor();
+      tool->setStyleSheet(QString("QToolButton { background-color: rgb(%1, %2, %3); "
+                                  "border: 1px solid rgb(64, 64, 64); border-radius: 2px; }")
+                              .arg(back.r)
+                              .arg(back.g)
+                              .arg(back.b));
+    }
+  }
+}
+
+void FormView::SyncFocus() {
+  Control* focus = form_.Focus();
+  if (focus != nullptr && focus->Kind() == ControlKind::TextBox && focus->Shown()) {
+    if (QWidget* widget = Hosted(*focus); !widget->hasFocus()) widget->setFocus();
+  } else if (isActiveWindow() && !hasFocus()) {
+    setFocus();
+  }
+}
+
+void FormView::mousePressEvent(QMouseEvent* event) {
+  const QPointF t = Twips(event->position());
+  form_.MouseDown(t.x(), t.y(), GameButton(event->button()), GameShift(event->modifiers()));
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF t = Twips(event->position());
+  form_.MouseUp(t.x(), t.y(), GameButton(event->button()), GameShift(event->modifiers()));
+}
+
+void FormView::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF t = Twips(event->position());
+  form_.MouseMove(t.x(), t.y(), GameButtons(event->buttons()), GameShift(event->modifiers()));
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+  form_.KeyDown(GameKeyCode(event->key()), GameShift(event->modifiers()));
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  // A key in a text box first goes to the game (Enter in the name box hands over), then the
+  // box edits its text as usual.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
+    for (auto& [control, widget] : hosted_) {
+      if (widget != watched) continue;
+      auto* box = const_cast<Control*>(control);
+      form_.SetFocus(*box);
+      if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        form_.KeyDown(GameKeyCode(key->key()), GameShift(key->modifiers()));
+      }
+      break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}

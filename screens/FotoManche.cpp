@@ -1,0 +1,69 @@
+// The photo of each manche: its order, drawn once per run, and its showing.
+#include "screens/FotoManche.h"
+
+#include <cstdio>
+
+#include "game/frmVantrice.h"
+#include "platform/Val.h"
+
+namespace {
+const Colore kVerdeScuro{0, 64, 0};
+const Colore kGialloChiaro{255, 255, 128};
+}  // namespace
+
+const FotoCitta kFotoCitta[15] = {
+    {"Calvessa dall'alto, in una mattina serena", Colore::Bianco},
+    {"Il porto con le barche dei pescatori", Colore::Bianco},
+    {"La piazza grande e la sua fontana", Colore::Rosso},
+    {"Il campanile sopra i tetti", Colore::Bianco},
+    {"Il ponte vecchio sul fiume", Colore::Rosso},
+    {"Le colline e le vigne intorno alla città", Colore::Bianco},
+    {"Calvessa di notte", Colore::Bianco},
+    {"La neve sui tetti", kVerdeScuro},
+    {"La cattedrale", Colore::Bianco},
+    {"Il mercato del sabato", Colore::Bianco},
+    {"Il tramonto sui tetti", kGialloChiaro},
+    {"Il parco e i suoi alberi", Colore::Bianco},
+    {"La passeggiata sul lungomare", Colore::Bianco},
+    {"Il castello", Colore::Bianco},
+    {"I fuochi d'artificio sulla città", Colore::Bianco},
+};
+
+void frmVantrice::NuovoOrdineFoto() {
+  for (int k = 1; k <= 15; ++k) {
+    lblImmagini(k).SetBackColor(Colore::Bianco);
+    lblOrdine(k).SetCaption("");
+  }
+  lblImmagini(0).SetCaption("0");
+  EstraiOrdineFotoManche();
+}
+
+void frmVantrice::EstraiOrdineFotoManche() {
+  // A photo already dealt is drawn again, until every photo has its manche.
+  for (;;) {
+    const int k = NumeroCasuale(15);
+    if (lblImmagini(k).BackColor() == Colore::RossoChiaro) {
+      if (lblImmagini(0).Caption() == "15") {
+        lblImmagini(0).SetCaption("0");
+        return;
+      }
+      continue;
+    }
+    lblImmagini(k).SetBackColor(Colore::RossoChiaro);
+    const long c = Val(lblImmagini(0).Caption()) + 1;
+    lblImmagini(0).SetCaption(std::to_string(c));
+    lblOrdine(static_cast<int>(c)).SetCaption(std::to_string(k));
+  }
+}
+
+void frmVantrice::MostraFotoManche() {
+  const long m = Val(lblManche.Caption());
+  if (m < 1 || m > 15) return;
+  const long k = Val(lblOrdine(static_cast<int>(m)).Caption());
+  if (k < 1 || k > 15) return;
+  char file[32];
+  std::snprintf(file, sizeof file, "Foto\\Foto%02ld.jpg", k);
+  ImgPanorami.SetPicture(ImmagineInstallazione(file));
+  lblScritteVarie(28).SetCaption(kFotoCitta[k - 1].didascalia);
+  lblScritteVarie(28).SetForeColor(kFotoCitta[k - 1].colore);
+}

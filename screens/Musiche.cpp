@@ -1,0 +1,60 @@
+// The background music: the order of the tracks, drawn once per run, and the countdown that
+// moves from track to track by the table of lengths, never by the end of the sound itself.
+#include "game/frmVantrice.h"
+#include "platform/Val.h"
+
+void frmVantrice::NuovoOrdineMusiche() {
+  for (int k = 1; k <= 12; ++k) {
+    lblMus(k).SetBackColor(Colore::Bianco);
+    lblOrd(k).SetCaption("");
+  }
+  lblMus(0).SetCaption("0");
+  EstraiOrdineMusiche();
+}
+
+void frmVantrice::EstraiOrdineMusiche() {
+  for (;;) {
+    const int t = NumeroCasuale(12);
+    if (lblMus(t).BackColor() == Colore::RossoChiaro) {
+      if (lblMus(0).Caption() == "12") {
+        lblMus(0).SetCaption("0");
+        return;
+      }
+      continue;
+    }
+    lblMus(t).SetBackColor(Colore::RossoChiaro);
+    const long c = Val(lblMus(0).Caption()) + 1;
+    lblMus(0).SetCaption(std::to_string(c));
+    lblOrd(static_cast<int>(c)).SetCaption(std::to_string(t + 16));
+  }
+}
+
+int frmVantrice::DispositivoBranoCorrente() const {
+  const long p = Val(lblNMus.Caption());
+  if (p < 1 || p > 12) return 0;
+  const long d = Val(lblOrd(static_cast<int>(p)).Caption());
+  return d >= 17 && d <= 28 ? static_cast<int>(d) : 0;
+}
+
+SoundDevice* frmVantrice::BranoCorrente() {
+  const int d = DispositivoBranoCorrente();
+  return d == 0 ? nullptr : &mmcSuoni(d);
+}
+
+void frmVantrice::AvviaBrano() {
+  const int d = DispositivoBranoCorrente();
+  if (d == 0) return;
+  lblBack.SetCaption(std::to_string(kDurateBrani[d - 17]));
+  mmcSuoni(d).SetCommand("Prev");
+  mmcSuoni(d).SetCommand("Open");
+  mmcSuoni(d).SetCommand("Play");
+}
+
+void frmVantrice::TmrMusiche_Timer() {
+  lblBack.SetCaption(std::to_string(Val(lblBack.Caption()) - 1));
+  if (lblBack.Caption() != "0") return;
+  if (SoundDevice* finito = BranoCorrente()) finito->SetCommand("Close");
+  const long p = Val(lblNMus.Caption()) + 1;
+  lblNMus.SetCaption(std::to_string(p >= 13 ? 1 : p));
+  AvviaBrano();
+}

@@ -1,0 +1,185 @@
+// The data files, byte for byte: the first run, the writers, round trips, short and bad files.
+#include <filesystem>
+#include <string>
+
+#include "game/FileDati.h"
+#include "harness/BoardFixture.h"
+#include "platform/TextBox.h"
+
+namespace {
+
+// "Dati.txt" with the design value of every field, as the writers produce it.
+const std::string kDatiProgetto =
+    "\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"REPORT PARTITE GIOCATE\"\r\n"
+    "\"0\"\r\n65535\r\n\"Regole\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"Normale\"\r\n\"0\"\r\n"
+    "\"0\"\r\n\"\"\r\n\"\"\r\n\"Medio\"\r\n\"Vantrice\"\r\n";
+
+class DataFilesTest : public BoardFixture {
+ protected:
+  void ExpectDesignReport(frmVantrice& b) {
+    for (int i = 0; i <= 1; ++i) {
+      EXPECT_EQ(b.lblVinte(i).Caption(), "0");
+      EXPECT_EQ(b.lblPuntiRecord(i).Caption(), "0");
+      EXPECT_EQ(b.lblData(i).Caption(), "- - -");
+    }
+    EXPECT_EQ(b.lblPartiteGiocate.Caption(), "0");
+    EXPECT_EQ(b.lblMediaLD.Caption(), "");
+    EXPECT_EQ(b.lblMediaH.Caption(), "");
+    EXPECT_EQ(b.lblPulsanti(1).ForeColor(), Colore::Giallo);
+    EXPECT_EQ(b.lblPulsanti(2).Caption(), "Regole");
+    EXPECT_EQ(b.lblOpz(0).Caption(), "Sì");
+    EXPECT_EQ(b.lblOpz(1).Caption(), "Sì");
+    EXPECT_EQ(b.lblOpz(2).Caption(), "Normale");
+    EXPECT_EQ(b.lblOpz(3).Caption(), "Sì");
+    EXPECT_EQ(b.lblOpz(4).Caption(), "Medio");
+    EXPECT_EQ(b.lblGiocatori(0).Caption(), "Vantrice");
+    EXPECT_EQ(b.lblScritteVarie(9).Caption(), "REPORT PARTITE GIOCATE");
+  }
+};
+
+TEST_F(DataFilesTest, TheFirstRunGetsTheDesignValuesAndTheExitWritesTheThreeFiles) {
+  std::filesystem::create_directories(env.working.Path() / "Vantrice");
+  frmVantrice& b = Started();
+  ExpectDesignReport(b);
+  b.lblGiocatori(1).SetCaption("Giocatore");
+  b.SalvaDati();
+  b.SalvaNome();
+  b.SalvaMusiche();
+  EXPECT_EQ(ReadData("Dati.txt"), kDatiProgetto);
+  EXPECT_EQ(ReadData("Nome.txt"), "\"Giocatore\"\r\n");
+  EXPECT_EQ(ReadData("Musiche.txt"), "\"S\xEC\"\r\n");
+}
+
+TEST_F(DataFilesTest, ARoundTripKeepsEveryCaptionAndThePhotoFlag) {
+  std::filesystem::create_directories(env.working.Path() / "Vantrice");
+  frmVantrice& b = Started();
+  b.lblVinte(0).SetCaption("12");
+  b.lblPuntiRecord(0).SetCaption("");  // after a reset of the report
+  b.lblData(0).SetCaption("3/4/26");
+  b.lblVinte(1).SetCaption("9");
+  b.lblPuntiRecord(1).SetCaption("");
+  b.lblData(1).SetCaption("- - -");
+  b.lblScritteVarie(9).SetCaption("REPORT PARTITE GIOCATE");
+  b.lblPartiteGiocate.SetCaption("21");
+  b.lblPulsanti(1).SetForeColor(Colore::Nero);
+  b.lblPulsanti(2).SetCaption("Opzioni");
+  b.lblOpz(0).SetCaption("No");
+  b.lblOpz(3).SetCaption("No");
+  b.lblOpz(1).SetCaption("No");
+  b.lblOpz(2).SetCaption("Veloce");
+  b.lblPuntiComplessiviLD.SetCaption("1034");
+  b.lblPuntiComplessiviH.SetCaption("987");
+  b.lblMediaLD.SetCaption("49,2");
+  b.lblMediaH.SetCaption("");
+  b.lblOpz(4).SetCaption("Difficile");
+  b.lblGiocatori(0).SetCaption("Zia Piè, la furba");  // a comma reads back whole
+  b.SalvaDati();
+
+  TestEnvironment& e = env;
+  frmVantrice again(e.services);
+  again.Show();
+  for (auto [a, c] : std::initializer_list<std::pair<Label*, Label*>>{
+           {&b.lblVinte(0), &again.lblVinte(0)},
+           {&b.lblPuntiRecord(0), &again.lblPuntiRecord(0)},
+           {&b.lblData(0), &again.lblData(0)},
+           {&b.lblVinte(1), &again.lblVinte(1)},
+           {&b.lblPuntiRecord(1), &again.lblPuntiRecord(1)},
+           {&b.lblData(1), &again.lblData(1)},
+           {&b.lblPartiteGiocate, &again.lblPartiteGiocate},
+           {&b.lblPulsanti(2), &again.lblPulsanti(2)},
+           {&b.lblOpz(0), &again.lblOpz(0)},
+           {&b.lblOpz(1), &again.lblOpz(1)},
+           {&b.lblOpz(2), &again.lblOpz(2)},
+           {&b.lblOpz(3), &again.lblOpz(3)},
+           {&b.lblOpz(4), &again.lblOpz(4)},
+           {&b.lblPuntiComplessiviLD, &again.lblPuntiComplessiviLD},
+           {&b.lblPuntiComplessiviH, &again.lblPuntiComplessiviH},
+           {&b.lblMediaLD, &again.lblMediaLD},
+           {&b.lblMediaH, &again.lblMediaH},
+           {&b.lblGiocatori(0), &again.lblGiocatori(0)}})
+    EXPECT_EQ(c->Caption(), a->Caption()) << a->Name();
+  EXPECT_EQ(again.lblPulsanti(1).ForeColor(), Colore::Nero);
+  EXPECT_NE(ReadData("Dati.txt").find("\r\n0\r\n\"Opzioni\"\r\n"), std::string::npos);
+}
+
+TEST_F(DataFilesTest, AShortFileKeepsTheDesignValuesOfTheFieldsItLacks) {
+  WriteData("Dati.txt", "\"4\"\r\n\"71\"\r\n\"2/9/26\"\r\n");
+  frmVantrice& b = Started();
+  EXPECT_EQ(b.lblVinte(0).Caption(), "4");
+  EXPECT_EQ(b.lblPuntiRecord(0).Caption(), "71");
+  EXPECT_EQ(b.lblData(0).Caption(), "2/9/26");
+  EXPECT_EQ(b.lblVinte(1).Caption(), "0");
+  EXPECT_EQ(b.lblOpz(4).Caption(), "Medio");
+  EXPECT_EQ(b.lblGiocatori(0).Caption(), "Vantrice");
+}
+
+TEST_F(DataFilesTest, APhotoFlagThatIsNoNumberLeavesYellow) {
+  std::string dati = kDatiProgetto;
+  dati.replace(dati.find("65535"), 5, "giallo");
+  WriteData("Dati.txt", dati);
+  EXPECT_EQ(Started().lblPulsanti(1).ForeColor(), Colore::Giallo);
+  EXPECT_TRUE(board().FraPannello(1).Visible());
+}
+
+TEST_F(DataFilesTest, ANameWithADoubleQuoteIsWrittenUnchangedAndReadUpToIt) {
+  std::filesystem::create_directories(env.working.Path() / "Vantrice");
+  frmVantrice& b = Started();
+  b.lblGiocatori(0).SetCaption("Il \"Dado\" d'oro");
+  b.lblGiocatori(1).SetCaption("Rossi, Mario");
+  b.SalvaDati();
+  b.SalvaNome();
+  EXPECT_NE(ReadData("Dati.txt").find("\r\n\"Il \"Dado\" d'oro\"\r\n"), std::string::npos);
+  EXPECT_EQ(ReadData("Nome.txt"), "\"Rossi, Mario\"\r\n");
+  frmVantrice again(env.services);
+  again.Show();
+  EXPECT_EQ(again.lblGiocatori(0).Caption(), "Il ");
+  TextBox nome;
+  LeggiNome(env.files, "", nome);
+  EXPECT_EQ(nome.Text(), "Rossi, Mario");
+}
+
+TEST_F(DataFilesTest, TheStartScreenReadersTakeTheFirstFieldOrKeepTheirDesignValue) {
+  TextBox nome;
+  nome.SetText("Giocatore");
+  Label musiche;
+  musiche.SetCaption("Sì");
+  LeggiNome(env.files, "", nome);
+  LeggiMusiche(env.files, "", musiche);
+  EXPECT_EQ(nome.Text(), "Giocatore");
+  EXPECT_EQ(musiche.Caption(), "Sì");
+  WriteData("Nome.txt", "\"Niccol\xF2\"\r\n");
+  WriteData("Musiche.txt", "\"No\"\r\n");
+  LeggiNome(env.files, "", nome);
+  LeggiMusiche(env.files, "", musiche);
+  EXPECT_EQ(nome.Text(), "Niccolò");
+  EXPECT_EQ(musiche.Caption(), "No");
+}
+
+TEST_F(DataFilesTest, BadFilesGiveTheDesignValues) {
+  const std::string binario("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\"0\"\r\n", 23);
+  const std::string lunghissimo = std::string(200000, 'x') + "\r\n" + kDatiProgetto;
+  for (const std::string& bytes : {std::string(), binario, lunghissimo}) {
+    TestEnvironment local;
+    local.random.AllowSeeded(2);
+    local.working.Write("Vantrice/Dati.txt", bytes);
+    frmVantrice b(local.services);
+    b.Show();
+    ExpectDesignReport(b);
+  }
+}
+
+TEST_F(DataFilesTest, AFileThatCannotBeWrittenLeavesNothingBroken) {
+  // No install folder at all: the writers fail quietly and create nothing.
+  frmVantrice& b = Started();
+  b.SalvaDati();
+  b.SalvaNome();
+  b.SalvaMusiche();
+  EXPECT_FALSE(std::filesystem::exists(env.working.Path() / "Vantrice"));
+  // A folder standing where "Dati.txt" goes stays as it was.
+  std::filesystem::create_directories(env.working.Path() / "Vantrice/Dati.txt");
+  WriteData("Dati.txt/keep", "x");
+  b.SalvaDati();
+  EXPECT_EQ(ReadData("Dati.txt/keep"), "x");
+}
+
+}  // namespace

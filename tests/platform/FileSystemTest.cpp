@@ -1,0 +1,235 @@
+// Game paths on the host: the drive mapping, the joining of paths, the existence test, reading
+// a file's start and replacing a file whole, also when the write fails halfway.
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<int> folderCount{0};
+
+// A drive folder and a working folder of the test's own, removed with it.
+class FileSystemTest : public ::testing::Test {
+ protected:
+  FileSystemTest()
+      : root_(fs::temp_directory_path() / ("vantrice-files-" + std::to_string(getpid()) + "-" +
+                                           std::to_string(folderCount++))),
+        drive_(root_ / "drive-c"),
+        working_(root_ / "working"),
+        files_(drive_, working_) {
+    fs::remove_all(root_);
+    fs::create_directories(drive_);
+    fs::create_directories(working_);
+  }
+  ~FileSystemTest() override {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  static void Write(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  // The folder's listing, hidden names included, so that a leftover temporary file shows.
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path root_, drive_, working_;
+  FileSystem files_;
+};
+
+TEST_F(FileSystemTest, GamePathsMapOntoTheDriveFolderOrTheWorkingFolder) {
+  struct Case {
+    std::string gamePath;
+    fs::path host;  // empty: no file at all
+  };
+  const Case cases[] = {
+      {"C:\\Programmi\\Vantrice\\Dati.txt", drive_ / "Programmi" / "Vantrice" / "Dati.txt"},
+      {"c:\\Program Files (x86)\\Vantrice", drive_ / "Program Files (x86)" / "Vantrice"},
+      {"C:Vantrice\\Nome.txt", drive_ / "Vantrice" / "Nome.txt"},
+      {"C:\\\\Vantrice\\.\\Suoni\\", drive_ / "Vantrice" / "Suoni"},
+      {"Vantrice\\Suoni\\Click.wav", working_ / "Vantrice" / "Suoni" / "Click.wav"},
+      {"Vantrice/Foto/Foto01.jpg", working_ / "Vantrice" / "Foto" / "Foto01.jpg"},
+      {"Vantrice\\Suoni\\..\\Dati.txt", working_ / "Vantrice" / "Dati.txt"},
+      {"C:\\..\\..\\etc\\passwd", drive_ / "etc" / "passwd"},
+      {"..\\..\\Vantrice\\Dati.txt", working_ / "Vantrice" / "Dati.txt"},
+      {"Vantrice\\..\\..\\x", working_ / "x"},
+      {"D:\\Vantrice\\Dati.txt", fs::path()},
+      {"z:\\", fs::path()},
+      {"\\Vantrice\\Dati.txt", fs::path()},
+      {"\\\\server\\share\\Dati.txt", fs::path()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(files_.HostPath(c.gamePath), c.host) << c.gamePath;
+}
+
+TEST_F(FileSystemTest, JoinedPathsHaveOneBackslashAtEachJoint) {
+  struct Case {
+    std::string first, second, joined;
+  };
+  const Case cases[] = {
+      {"C:\\Program Files\\", "Vantrice", "C:\\Program Files\\Vantrice"},
+      {"C:\\Programmi", "Vantrice", "C:\\Programmi\\Vantrice"},
+      {"C:\\Programmi\\\\", "\\\\Vantrice", "C:\\Programmi\\Vantrice"},
+      {"Vantrice", "\\Dati.txt", "Vantrice\\Dati.txt"},
+      {"", "Vantrice", "Vantrice"},
+      {"", "\\Vantrice", "\\Vantrice"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(JoinGamePath(c.first, c.second), c.joined) << c.first << " + " << c.second;
+
+  // As the game builds them, from an install root or from none.
+  EXPECT_EQ(files_.HostPath(JoinGamePath(JoinGamePath("C:\\Programmi\\", "Vantrice"), "Dati.txt")),
+            drive_ / "Programmi" / "Vantrice" / "Dati.txt");
+  EXPECT_EQ(files_.HostPath(JoinGamePath(JoinGamePath("", "Vantrice"), "Suoni\\Click.wav")),
+            working_ / "Vantrice" / "Suoni" / "Click.wav");
+}
+
+TEST_F(FileSystemTest, OnlyARegularFileWithTheExactNameIsAPlainFile) {
+  const fs::path folder = drive_ / "Programmi" / "Vantrice";
+  fs::create_directories(folder / "Dati.txt");  // a folder with the file's name
+  Write(folder / "dati.txt", "\"0\"\r\n");        // the wrong letter case
+  Write(folder / ".Nome.txt", "\"x\"\r\n");       // hidden
+  EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\Dati.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\DATI.TXT"));
+  EXPECT_TRUE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\dati.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\.Nome.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\Musiche.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice"));
+
+  fs::remove_all(folder / "Dati.txt");
+  Write(folder / "Dati.txt", "\"0\"\r\n");
+  EXPECT_TRUE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\Dati.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("D:\\Programmi\\Vantrice\\Dati.txt"));
+
+  Write(working_ / "Vantrice" / "Dati.txt", "\"0\"\r\n");
+  EXPECT_TRUE(files_.IsPlainFile("Vantrice\\Dati.txt"));
+  fs::create_symlink(working_ / "Vantrice" / "Dati.txt", working_ / "Vantrice" / "Link.txt");
+  fs::create_directory_symlink(working_ / "Vantrice", working_ / "Vantrice" / "Cartella.txt");
+  fs::create_symlink(working_ / "Vantrice" / "Manca.txt", working_ / "Vantrice" / "Rotto.txt");
+  ASSERT_EQ(mkfifo((working_ / "Vantrice" / "Tubo.txt").c_str(), 0600), 0);
+  EXPECT_TRUE(files_.IsPlainFile("Vantrice\\Link.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("Vantrice\\Cartella.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("Vantrice\\Rotto.txt"));
+  EXPECT_FALSE(files_.IsPlainFile("Vantrice\\Tubo.txt"));
+}
+
+TEST_F(FileSystemTest, ReadPrefixGivesAtMostTheBytesAskedForAndOnlyFromRegularFiles) {
+  const std::string bytes("\"S\xEC\"\r\n\0\xFF", 8);
+  Write(working_ / "Vantrice" / "Dati.txt", bytes);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Dati.txt", 1000), bytes);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Dati.txt", 9), bytes);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Dati.txt", 4), bytes.substr(0, 4));
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Dati.txt", 0), "");
+
+  // Larger than one read, so the prefix has to stop in the middle of a later one.
+  std::string large(300000, 'x');
+  large[200000] = 'y';
+  Write(working_ / "Vantrice" / "Grande.txt", large);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Grande.txt", 200001), large.substr(0, 200001));
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Grande.txt", static_cast<std::size_t>(-1)), large);
+
+  ASSERT_EQ(mkfifo((working_ / "Vantrice" / "Tubo.txt").c_str(), 0600), 0);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Manca.txt", 100), std::nullopt);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice", 100), std::nullopt);
+  EXPECT_EQ(files_.ReadPrefix("Vantrice\\Tubo.txt", 100), std::nullopt);  // must not wait
+  EXPECT_EQ(files_.ReadPrefix("D:\\Vantrice\\Dati.txt", 100), std::nullopt);
+}
+
+TEST_F(FileSystemTest, ReplaceWholeReplacesAnExistingFileAndKeepsItsPermissions) {
+  const fs::path file = drive_ / "Programmi" / "Vantrice" / "Dati.txt";
+  Write(file, std::string(500, 'v'));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(files_.ReplaceWhole("C:\\Programmi\\Vantrice\\Dati.txt", "\"S\xEC\"\r\n"));
+  EXPECT_EQ(Read(file), "\"S\xEC\"\r\n");
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"Dati.txt"});
+}
+
+TEST_F(FileSystemTest, ReplaceWholeCreatesANewFileOnlyInAnExistingFolder) {
+  fs::create_directories(working_ / "Vantrice");
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Nome.txt", "\"Giocatore\"\r\n"));
+  EXPECT_EQ(Read(working_ / "Vantrice" / "Nome.txt"), "\"Giocatore\"\r\n");
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Vuoto.txt", ""));
+  EXPECT_TRUE(fs::is_regular_file(working_ / "Vantrice" / "Vuoto.txt"));
+  EXPECT_EQ(fs::file_size(working_ / "Vantrice" / "Vuoto.txt"), 0u);
+
+  EXPECT_FALSE(files_.ReplaceWhole("C:\\Programmi\\Vantrice\\Nome.txt", "\"x\"\r\n"));
+  EXPECT_FALSE(fs::exists(drive_ / "Programmi"));
+  EXPECT_FALSE(files_.ReplaceWhole("D:\\Vantrice\\Nome.txt", "\"x\"\r\n"));
+  EXPECT_EQ(Names(working_ / "Vantrice"), (std::vector<std::string>{"Nome.txt", "Vuoto.txt"}));
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"drive-c", "working"}));
+}
+
+TEST_F(FileSystemTest, ReplaceWholeLeavesAFolderOrAPipeInTheWayAsItWas) {
+  fs::create_directories(working_ / "Vantrice" / "Dati.txt");
+  Write(working_ / "Vantrice" / "Dati.txt" / "keep", "x");
+  ASSERT_EQ(mkfifo((working_ / "Vantrice" / "Tubo.txt").c_str(), 0600), 0);
+  EXPECT_FALSE(files_.ReplaceWhole("Vantrice\\Dati.txt", "\"0\"\r\n"));
+  EXPECT_FALSE(files_.ReplaceWhole("Vantrice\\Tubo.txt", "\"0\"\r\n"));
+  EXPECT_EQ(Read(working_ / "Vantrice" / "Dati.txt" / "keep"), "x");
+  EXPECT_TRUE(fs::is_fifo(working_ / "Vantrice" / "Tubo.txt"));
+  EXPECT_EQ(Names(working_ / "Vantrice"), (std::vector<std::string>{"Dati.txt", "Tubo.txt"}));
+}
+
+TEST_F(FileSystemTest, ReplaceWholeThroughALinkReplacesTheFileItPointsTo) {
+  const fs::path real = root_ / "altrove" / "Dati.txt";
+  Write(real, "vecchio");
+  fs::create_directories(working_ / "Vantrice");
+  fs::create_symlink(real, working_ / "Vantrice" / "Dati.txt");
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
+  EXPECT_TRUE(fs::is_symlink(working_ / "Vantrice" / "Dati.txt"));
+  EXPECT_EQ(Read(real), "nuovo");
+  EXPECT_EQ(Names(real.parent_path()), std::vector<std::string>{"Dati.txt"});
+}
+
+TEST_F(FileSystemTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+  const fs::path file = working_ / "Vantrice" / "Dati.txt";
+  const std::string old = "\"12\"\r\n\"71\"\r\n\"3/4/26\"\r\n";
+  Write(file, old);
+
+  // A child process that may write files of 16 bytes at most: the write fails with EFBIG,
+  // even for root. Its exit code says what ReplaceWhole answered.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    _exit(files_.ReplaceWhole("Vantrice\\Dati.txt", std::string(4096, 'n')) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported done; 3: no limit was set";
+  EXPECT_EQ(Read(file), old);
+  EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"Dati.txt"});
+}
+
+}  // namespace
