@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -67,8 +69,7 @@ void FieldReader::SkipFieldEnd() {
 std::optional<std::string> FieldReader::Next() {
   if (at_ >= bytes_.size()) return std::nullopt;
   SkipBlanks();
-  const std::string text =
-      at_ < bytes_.size() && bytes_[at_] == '"' ? QuotedText() : BareText();
+  const std::string text = at_ < bytes_.size() && bytes_[at_] == '"' ? QuotedText() : BareText();
   SkipFieldEnd();
   return Windows1252ToUtf8(text);
 }

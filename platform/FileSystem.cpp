@@ -13,9 +13,13 @@
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // Closes the descriptor however the function that opened it ends.
 class OpenFile {
@@ -112,7 +116,7 @@ std::optional<std::string> FileSystem::ReadPrefix(std::string_view gamePath,
   const std::filesystem::path host = HostPath(gamePath);
   if (host.empty()) return std::nullopt;
   // Without O_NONBLOCK a named pipe would hold the game until someone writes into it.
-  OpenFile file(open(host.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+  OpenFile file(open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.Descriptor() < 0) return std::nullopt;
   struct stat info {};
   if (fstat(file.Descriptor(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

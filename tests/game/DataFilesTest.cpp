@@ -156,7 +156,8 @@ TEST_F(DataFilesTest, TheStartScreenReadersTakeTheFirstFieldOrKeepTheirDesignVal
 }
 
 TEST_F(DataFilesTest, BadFilesGiveTheDesignValues) {
-  const std::string binario("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\"0\"\r\n", 23);
+  const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\"0\"\r\n";
+  const std::string binario(png, sizeof png - 1);
   const std::string lunghissimo = std::string(200000, 'x') + "\r\n" + kDatiProgetto;
   for (const std::string& bytes : {std::string(), binario, lunghissimo}) {
     TestEnvironment local;

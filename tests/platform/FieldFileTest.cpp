@@ -55,9 +55,18 @@ TEST(FieldWriterTest, WritesEachFieldOnItsOwnLineInWindows1252) {
 }
 
 TEST(FieldReaderTest, ReadsBackTypicalFieldsAsTheyWereWritten) {
-  const std::vector<std::string> texts = {
-      "0",       "",          "- - -",  "REPORT PARTITE GIOCATE", "S\u00EC", "Niccol\u00F2",
-      "49,2",    "Zia Pi\u00E8, la furba", "  spazi  ", "5 \u20AC", "riga uno\r\nriga due", "3/4/26"};
+  const std::vector<std::string> texts = {"0",
+                                          "",
+                                          "- - -",
+                                          "REPORT PARTITE GIOCATE",
+                                          "S\u00EC",
+                                          "Niccol\u00F2",
+                                          "49,2",
+                                          "Zia Pi\u00E8, la furba",
+                                          "  spazi  ",
+                                          "5 \u20AC",
+                                          "riga uno\r\nriga due",
+                                          "3/4/26"};
   FieldWriter writer;
   for (const std::string& text : texts) writer.Text(text);
   writer.Number(65535);
@@ -82,9 +91,11 @@ TEST(FieldReaderTest, ReadsFilesWrittenByHand) {
   const Case cases[] = {
       {"a comma inside quotes", "\"Rossi, Mario\"\r\n\"No\"\r\n", {"Rossi, Mario", "No"}},
       {"a double quote ends the text and the rest of its line is skipped",
-       "\"Il \"Dado\" d'oro\"\r\n\"Medio\"\r\n", {"Il ", "Medio"}},
+       "\"Il \"Dado\" d'oro\"\r\n\"Medio\"\r\n",
+       {"Il ", "Medio"}},
       {"after the closing quote, skipping stops at a comma", "\"a\" resto, \"b\"\r\n", {"a", "b"}},
-      {"bare fields are trimmed and end at commas", "  12 ,\tabc def\t,x\r\n  7  \r\n",
+      {"bare fields are trimmed and end at commas",
+       "  12 ,\tabc def\t,x\r\n  7  \r\n",
        {"12", "abc def", "x", "7"}},
       {"blanks before a quote", "   \"  dentro  \"\r\n", {"  dentro  "}},
       {"lone LF and lone CR end lines", "\"a\"\n\"b\"\r5\n", {"a", "b", "5"}},

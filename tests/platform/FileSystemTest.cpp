@@ -27,8 +27,8 @@ std::atomic<int> folderCount{0};
 class FileSystemTest : public ::testing::Test {
  protected:
   FileSystemTest()
-      : root_(fs::temp_directory_path() / ("vantrice-files-" + std::to_string(getpid()) + "-" +
-                                           std::to_string(folderCount++))),
+      : root_(fs::temp_directory_path() /
+              ("vantrice-files-" + std::to_string(getpid()) + "-" + std::to_string(folderCount++))),
         drive_(root_ / "drive-c"),
         working_(root_ / "working"),
         files_(drive_, working_) {
@@ -113,8 +113,8 @@ TEST_F(FileSystemTest, JoinedPathsHaveOneBackslashAtEachJoint) {
 TEST_F(FileSystemTest, OnlyARegularFileWithTheExactNameIsAPlainFile) {
   const fs::path folder = drive_ / "Programmi" / "Vantrice";
   fs::create_directories(folder / "Dati.txt");  // a folder with the file's name
-  Write(folder / "dati.txt", "\"0\"\r\n");        // the wrong letter case
-  Write(folder / ".Nome.txt", "\"x\"\r\n");       // hidden
+  Write(folder / "dati.txt", "\"0\"\r\n");      // the wrong letter case
+  Write(folder / ".Nome.txt", "\"x\"\r\n");     // hidden
   EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\Dati.txt"));
   EXPECT_FALSE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\DATI.TXT"));
   EXPECT_TRUE(files_.IsPlainFile("C:\\Programmi\\Vantrice\\dati.txt"));

@@ -43,8 +43,7 @@ TEST(Windows1252Test, EveryDefinedByteSurvivesTheRoundTrip) {
 }
 
 TEST(Windows1252Test, UndefinedBytesBecomeTheReplacementCharacter) {
-  EXPECT_EQ(Windows1252ToUtf8("a\x81" "b\x8D\x8F\x90\x9D"),
-            "a\uFFFD" "b\uFFFD\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(Windows1252ToUtf8("a\x81 b\x8D\x8F\x90\x9D"), "a\uFFFD b\uFFFD\uFFFD\uFFFD\uFFFD");
   // And on the way back the replacement character is one more character the files lack.
   EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8("\x81")), "?");
 }
@@ -55,19 +54,19 @@ TEST(Windows1252Test, CharactersItLacksAndBrokenUtf8BecomeQuestionMarks) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"\u0141\u00F3d\u017A", "?\xF3" "d?"},     // Łódź: Ł and ź are missing
-      {"\u4E2D\u6587", "??"},                    // one "?" per character, not per byte
-      {"\U0001F3B2 dado", "? dado"},             // four bytes, one character
-      {"\u0080\u009F", "??"},                    // Latin-1 controls have no byte here
+      {"\u0141\u00F3\u017A", "?\xF3?"},  // Ł and ź are missing, ó is there
+      {"\u4E2D\u6587", "??"},            // one "?" per character, not per byte
+      {"\U0001F3B2 dado", "? dado"},     // four bytes, one character
+      {"\u0080\u009F", "??"},            // Latin-1 controls have no byte here
       {"\uFFFD", "?"},
-      {"a\x80" "b", "a?b"},                      // a continuation byte on its own
-      {"\xFF\xFE", "??"},                        // bytes that never start a character
-      {"x\xE2\x82" "y", "x?y"},                  // a character cut short, then more text
-      {"S\xC3", "S?"},                           // cut short by the end of the text
-      {"\xC0\xAF", "??"},                        // an overlong slash
-      {"\xE0\x80\xAF", "???"},                   // another overlong form
-      {"\xED\xA0\x80", "???"},                   // a surrogate
-      {"\xF4\x90\x80\x80", "????"},              // beyond U+10FFFF
+      {"a\x80 b", "a? b"},           // a continuation byte on its own
+      {"\xFF\xFE", "??"},            // bytes that never start a character
+      {"x\xE2\x82 y", "x? y"},       // a character cut short, then more text
+      {"S\xC3", "S?"},               // cut short by the end of the text
+      {"\xC0\xAF", "??"},            // an overlong slash
+      {"\xE0\x80\xAF", "???"},       // another overlong form
+      {"\xED\xA0\x80", "???"},       // a surrogate
+      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
 }
