@@ -19,7 +19,8 @@ mapped_after() {
   start=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
+  # xdotool's own --sync polls only twice a second: poll far more often.
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
   end=$(date +%s%N)
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true
@@ -36,6 +37,18 @@ done
 bare_median=$(printf '%s\n' "${bare[@]}" | median)
 game_median=$(printf '%s\n' "${game[@]}" | median)
 
+resident_after_3s() {
+  local pid rss
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  sleep 3
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$rss"
+}
+bare_rss=$(resident_after_3s ./tests/bare_window)
+
 ./vantrice >/dev/null 2>&1 &
 pid=$!
 sleep 3
@@ -49,5 +62,5 @@ wait "$pid" 2>/dev/null || true
 echo "bare Qt window mapped after: ${bare_median} ms (median of $runs: ${bare[*]})"
 echo "game window mapped after:    ${game_median} ms (median of $runs: ${game[*]})"
 awk -v g="$game_median" -v b="$bare_median" 'BEGIN {printf "ratio: %.2f\n", g / b}'
-awk -v r="$rss" 'BEGIN {printf "game resident memory 3 s after start: %.1f MiB\n", r / 1024}'
+awk -v r="$rss" -v b="$bare_rss" 'BEGIN {printf "resident memory 3 s after start: game %.1f MiB, bare Qt window %.1f MiB\n", r / 1024, b / 1024}'
 echo "game CPU while idle over 5 s: $((cpu_after - cpu_before)) clock ticks"

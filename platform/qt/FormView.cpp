@@ -188,7 +188,9 @@ void FormView::PaintControl(QPainter& painter, const Control& control) {
     }
     case ControlKind::Image: {
       const auto& image = static_cast<const Image&>(control);
-      const QImage& picture = pictures_.Get(image.GetPicture().hostPath);
+      const QImage& picture = image.Stretch()
+                                  ? pictures_.Get(image.GetPicture().hostPath, r.toAlignedRect().size())
+                                  : pictures_.Get(image.GetPicture().hostPath);
       if (!picture.isNull()) {
         painter.save();
         painter.setClipRect(r);
@@ -256,6 +258,8 @@ void FormView::SyncHosted(const Container& container) {
       continue;
     }
     if (c->Kind() != ControlKind::TextBox && c->Kind() != ControlKind::CommandButton) continue;
+    // A widget comes into being the first time its control shows.
+    if (!c->Shown() && hosted_.find(c) == hosted_.end()) continue;
     QWidget* widget = Hosted(*c);
     widget->setGeometry(PixelRect(*c).toAlignedRect());
     widget->setEnabled(c->Reachable());
@@ -265,7 +269,7 @@ void FormView::SyncHosted(const Container& container) {
       auto* edit = static_cast<QLineEdit*>(widget);
       const QString text = ToQt(box.Text());
       if (edit->text() != text) edit->setText(text);
-      edit->setFont(MakeFont(box.GetFont()));
+      if (const QFont f = MakeFont(box.GetFont()); edit->font() != f) edit->setFont(f);
       edit->setAlignment(ToQt(box.GetAlignment()) | Qt::AlignVCenter);
       QPalette palette = edit->palette();
       palette.setColor(QPalette::Text, ToQt(box.ForeColor()));
@@ -275,19 +279,25 @@ void FormView::SyncHosted(const Container& container) {
       const auto& button = static_cast<const CommandButton&>(*c);
       auto* tool = static_cast<QToolButton*>(widget);
       tool->setText(ToQt(button.Caption()));
-      tool->setFont(MakeFont(button.GetFont()));
-      const QImage& picture = pictures_.Get(button.GetPicture().hostPath);
-      tool->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
-      const QSize inside = widget->size() - QSize(8, 8);
-      tool->setIconSize(inside.expandedTo(QSize(1, 1)));
+      if (const QFont f = MakeFont(button.GetFont()); tool->font() != f) tool->setFont(f);
+      // Only a new picture makes a new icon.
+      const QSize inside = (widget->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
+      const QString shown = ToQt(button.GetPicture().hostPath);
+      if (tool->property("picture").toString() != shown || tool->iconSize() != inside) {
+        const QImage& picture = pictures_.Get(button.GetPicture().hostPath, inside);
+        tool->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        tool->setIconSize(inside);
+        tool->setProperty("picture", shown);
+      }
       tool->setToolButtonStyle(button.Caption().empty() ? Qt::ToolButtonIconOnly
                                                         : Qt::ToolButtonTextUnderIcon);
       const Colore back = button.BackColor();
-      tool->setStyleSheet(QString("QToolButton { background-color: rgb(%1, %2, %3); "
-                                  "border: 1px solid rgb(64, 64, 64); border-radius: 2px; }")
-                              .arg(back.r)
-                              .arg(back.g)
-                              .arg(back.b));
+      const QString style = QString("QToolButton { background-color: rgb(%1, %2, %3); "
+                                    "border: 1px solid rgb(64, 64, 64); border-radius: 2px; }")
+                                .arg(back.r)
+                                .arg(back.g)
+                                .arg(back.b);
+      if (tool->styleSheet() != style) tool->setStyleSheet(style);
     }
   }
 }
