@@ -12,6 +12,7 @@
 #include "game/TabellaSuoni.h"
 #include "game/Tavola.h"
 #include "opponent/AiutinoPC.h"
+#include "opponent/AnalisiPC.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
 #include "screens/OrdineFoto.h"
@@ -29,7 +30,8 @@ class frmVantrice : public Form,
                     public StatoPannelli,
                     public OrdineFoto,
                     public OrdineMusiche,
-                    public AiutinoPC {
+                    public AiutinoPC,
+                    public AnalisiPC {
  public:
   explicit frmVantrice(Services& services);
 
@@ -68,6 +70,25 @@ class frmVantrice : public Form,
 
   // The help manches of the computer's level.
   void EstraiMancheAiutino();
+
+  // The human's turn: scoring, throw, reveal, hold, registration.
+
+  // The computer's analysis of its dice and its choices.
+
+  // The computer's turn: throws, reveal, keep, registration, close of the manche, help dice.
+  void tmrLanciaDadoPC_Timer();
+  void LanciaDadiPC();
+  void TmrMostraDadiPCB_Timer();
+  void SceltaImmediataPC();
+  void TmrSelezionaDadiPCB_Timer();
+  void AvviaMarcaPuntiPC();
+  void TmrMarcaPuntiPC_Timer();
+  void ScegliSimboloAiutino();
+  void ScegliSimboloAiutino2();
+  void ScegliSecondoSingolo();
+  void ScegliTerzoSingolo();
+  void PreparaDadiAiutino();
+  void CollegaEventiTurnoPC();
 
  protected:
   void Load() override;

@@ -98,13 +98,13 @@ std::vector<MediaFile> MediaFiles() {
   return files;
 }
 
+}  // namespace
+
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
          file.commit();
 }
-
-}  // namespace
 
 QStringList WriteInstallFolder(const QString& folder) {
   const QDir root(folder);

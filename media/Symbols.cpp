@@ -154,10 +154,11 @@ QImage WhiteCanvas(int size) {
 
 }  // namespace
 
-QImage SymbolPicture(int symbol) {
-  QImage picture = WhiteCanvas(kSymbolSize);
-  QPainter painter(&picture);
+void PaintSymbol(QPainter& painter, int symbol, const QRectF& box) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(box.topLeft());
+  painter.scale(box.width() / kSymbolSize, box.height() / kSymbolSize);
   switch (symbol) {
     case 1: {
       const QPainterPath heart = Heart();
@@ -204,6 +205,13 @@ QImage SymbolPicture(int symbol) {
       break;
     }
   }
+  painter.restore();
+}
+
+QImage SymbolPicture(int symbol) {
+  QImage picture = WhiteCanvas(kSymbolSize);
+  QPainter painter(&picture);
+  PaintSymbol(painter, symbol, QRectF(0, 0, kSymbolSize, kSymbolSize));
   return picture;
 }
 

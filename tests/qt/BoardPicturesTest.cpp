@@ -84,9 +84,9 @@ class ScoreTable : public ::testing::Test {
   QRect OnPicture(double left, double top, double width, double height) const {
     const double perTwipX = table.width() / 4455.0;
     const double perTwipY = table.height() / 11055.0;
-    return QRect(QPoint(int((left - 240) * perTwipX), int((top - 240) * perTwipY)),
-                 QPoint(int((left + width - 240) * perTwipX) - 1,
-                        int((top + height - 240) * perTwipY) - 1));
+    return QRect(
+        QPoint(int((left - 240) * perTwipX), int((top - 240) * perTwipY)),
+        QPoint(int((left + width - 240) * perTwipX) - 1, int((top + height - 240) * perTwipY) - 1));
   }
 
   // The symbol colours that cover a fair part of a symbol in the area, not just a jewel.
@@ -138,7 +138,8 @@ const TableRow kRows[] = {
     {9060, {Ink::Red, Ink::Blue, Ink::Green, Ink::Purple}},
     {9640, {Ink::Red, Ink::Blue, Ink::Green, Ink::Purple, Ink::Yellow}},
     {10220, {Ink::Red}},
-    {10800, {}}};
+    {10800, {}},
+};
 constexpr double kCellHeight = 375;
 
 TEST_F(ScoreTable, EachRowShowsItsSymbolsBesideItsOwnCells) {

@@ -83,7 +83,7 @@ TEST_F(BoardWindowTest, TheBoardFillsTheScreenWithEveryControlInItsPlace) {
       {4195 + 187, 960 + 187, QColor(255, 255, 255), "the computer's cell of category 1"},
       {7180, 2050, QColor(127, 179, 237), "the report's field"},
       {5000, 2450, QColor(255, 255, 255), "the photo panel, open at the first start"},
-      {14000, 280, QColor(255, 255, 255), "the logo's tile above the logo"},
+      {14000, 300, QColor(255, 255, 255), "the logo's tile above the logo"},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(Near(At(shot, c.left, c.top), c.expected))
