@@ -37,7 +37,10 @@ void frmVantrice::DisegnaTavola() {
   ImgDeco(0).SetPicture(BuiltInPicture("Decorazione.png"));
 }
 
-void frmVantrice::CollegaEventi() { TmrMusiche.OnTimer = [this] { TmrMusiche_Timer(); }; }
+void frmVantrice::CollegaEventi() {
+  TmrMusiche.OnTimer = [this] { TmrMusiche_Timer(); };
+  CollegaEventiTurnoUmano();
+}
 
 int frmVantrice::NumeroCasuale(int n) {
   const double r = services().random.Next();

@@ -72,8 +72,31 @@ class frmVantrice : public Form,
   void EstraiMancheAiutino();
 
   // The human's turn: scoring, throw, reveal, hold, registration.
+  void cmdLanciaDado_Click();
+  void tmrPrimoLancioH_Timer();
+  void ImgDado_Click(int i);
+  void lblPunti_Click(int c);
+  // Proposes on the human's sheet the free categories that his dice score.
+  void MostraCombinazioniH();
+  void CalcolaSommeH();
+  // The human's first bonus of the match: applause, the bonus look and the message.
+  void MostraBonusH();
+  void TmrBonus_Timer();
+  void TmrBonusLD_Timer();
+  void CollegaEventiTurnoUmano();
 
   // The computer's analysis of its dice and its choices.
+  void ValutaCombinazioniPC();
+  void AssegnaValoreCombPC();
+  void AzzeraCoppie();
+  void ValutaCoppiaSola();
+  void ValutaCoppiaTerzoDado();
+  void ScegliDadiQuattroPC();
+  void ScegliDadiTrePC();
+  void ScegliDadiCoppiePC();
+  void ScegliCombinazionePC();
+  void ScegliZeroPC();
+  void AzzeraAnalisiPC();
 
   // The computer's turn: throws, reveal, keep, registration, close of the manche, help dice.
   void tmrLanciaDadoPC_Timer();
@@ -83,6 +106,8 @@ class frmVantrice : public Form,
   void TmrSelezionaDadiPCB_Timer();
   void AvviaMarcaPuntiPC();
   void TmrMarcaPuntiPC_Timer();
+  // The sixth step: the category registered, the sums, the close of the manche.
+  void ChiudiManchePC(int c);
   void ScegliSimboloAiutino();
   void ScegliSimboloAiutino2();
   void ScegliSecondoSingolo();
