@@ -40,6 +40,7 @@ void frmVantrice::DisegnaTavola() {
 void frmVantrice::CollegaEventi() {
   TmrMusiche.OnTimer = [this] { TmrMusiche_Timer(); };
   CollegaEventiTurnoUmano();
+  CollegaEventiTurnoPC();
 }
 
 int frmVantrice::NumeroCasuale(int n) {
