@@ -91,16 +91,14 @@ void frmVantrice::SalvaDati() {
   services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Dati.txt"), dati.Bytes());
 }
 
-void frmVantrice::SalvaNome() {
-  FieldWriter nome;
-  nome.Text(lblGiocatori(1).Caption());
-  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Nome.txt"), nome.Bytes());
-}
+void frmVantrice::SalvaNome() { ScriviUnCampo("Nome.txt", lblGiocatori(1).Caption()); }
 
-void frmVantrice::SalvaMusiche() {
-  FieldWriter musiche;
-  musiche.Text(lblOpz(1).Caption());
-  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Musiche.txt"), musiche.Bytes());
+void frmVantrice::SalvaMusiche() { ScriviUnCampo("Musiche.txt", lblOpz(1).Caption()); }
+
+void frmVantrice::ScriviUnCampo(const char* file, const std::string& testo) {
+  FieldWriter campo;
+  campo.Text(testo);
+  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), file), campo.Bytes());
 }
 
 void LeggiNome(const FileSystem& files, const std::string& radice, TextBox& TxtNomeGiocatore) {

@@ -53,6 +53,8 @@ class frmVantrice : public Form,
   void SalvaDati();
   void SalvaNome();
   void SalvaMusiche();
+  // Writes a data file of one text field.
+  void ScriviUnCampo(const char* file, const std::string& testo);
 
   // The photo of each manche.
   void NuovoOrdineFoto();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/frmVantrice.h"
+#include "screens/OrdineCasuale.h"
 #include "platform/Val.h"
 
 namespace {
@@ -30,30 +31,12 @@ const FotoCitta kFotoCitta[15] = {
 };
 
 void frmVantrice::NuovoOrdineFoto() {
-  for (int k = 1; k <= 15; ++k) {
-    lblImmagini(k).SetBackColor(Colore::Bianco);
-    lblOrdine(k).SetCaption("");
-  }
-  lblImmagini(0).SetCaption("0");
+  AzzeraOrdine(lblImmagini, lblOrdine, 15);
   EstraiOrdineFotoManche();
 }
 
 void frmVantrice::EstraiOrdineFotoManche() {
-  // A photo already dealt is drawn again, until every photo has its manche.
-  for (;;) {
-    const int k = NumeroCasuale(15);
-    if (lblImmagini(k).BackColor() == Colore::RossoChiaro) {
-      if (lblImmagini(0).Caption() == "15") {
-        lblImmagini(0).SetCaption("0");
-        return;
-      }
-      continue;
-    }
-    lblImmagini(k).SetBackColor(Colore::RossoChiaro);
-    const long c = Val(lblImmagini(0).Caption()) + 1;
-    lblImmagini(0).SetCaption(std::to_string(c));
-    lblOrdine(static_cast<int>(c)).SetCaption(std::to_string(k));
-  }
+  EstraiOrdine([this](int n) { return NumeroCasuale(n); }, lblImmagini, lblOrdine, 15, 0);
 }
 
 void frmVantrice::MostraFotoManche() {

@@ -1,32 +1,17 @@
 // The background music: the order of the tracks, drawn once per run, and the countdown that
 // moves from track to track by the table of lengths, never by the end of the sound itself.
 #include "game/frmVantrice.h"
+#include "screens/OrdineCasuale.h"
 #include "platform/Val.h"
 
 void frmVantrice::NuovoOrdineMusiche() {
-  for (int k = 1; k <= 12; ++k) {
-    lblMus(k).SetBackColor(Colore::Bianco);
-    lblOrd(k).SetCaption("");
-  }
-  lblMus(0).SetCaption("0");
+  AzzeraOrdine(lblMus, lblOrd, 12);
   EstraiOrdineMusiche();
 }
 
+// The order holds the tracks' devices, 17 to 28.
 void frmVantrice::EstraiOrdineMusiche() {
-  for (;;) {
-    const int t = NumeroCasuale(12);
-    if (lblMus(t).BackColor() == Colore::RossoChiaro) {
-      if (lblMus(0).Caption() == "12") {
-        lblMus(0).SetCaption("0");
-        return;
-      }
-      continue;
-    }
-    lblMus(t).SetBackColor(Colore::RossoChiaro);
-    const long c = Val(lblMus(0).Caption()) + 1;
-    lblMus(0).SetCaption(std::to_string(c));
-    lblOrd(static_cast<int>(c)).SetCaption(std::to_string(t + 16));
-  }
+  EstraiOrdine([this](int n) { return NumeroCasuale(n); }, lblMus, lblOrd, 12, 16);
 }
 
 int frmVantrice::DispositivoBranoCorrente() const {
