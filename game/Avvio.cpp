@@ -13,7 +13,7 @@ namespace {
 
 // The install roots, tested in this order; the last one that holds the game wins.
 const char* const kRadici[] = {
-    "C:\\Programmi(x86)\\",      "C:\\Program Files\\",     "C:\\ProgramFiles\\",
+    "C:\\Programmi(x86)\\",      "C:\\Program Files\\",      "C:\\ProgramFiles\\",
     "C:\\Program Files (x86)\\", "C:\\ProgramFiles (x86)\\", "C:\\ProgramFiles(x86)\\",
     "C:\\Programmi\\",
 };

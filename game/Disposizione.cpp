@@ -14,9 +14,15 @@ const Colore kAzzurro{127, 179, 237};
 const Colore kRossoScuro{192, 0, 0};
 const Colore kCianoPulsante{192, 255, 255};
 
-Font Times(float size) { return Font{"Times New Roman", size, true}; }
-Font Arial(float size) { return Font{"Arial", size, true}; }
-Font SansSerif(float size) { return Font{"MS Sans Serif", size, true}; }
+Font Times(float size) {
+  return Font{"Times New Roman", size, true};
+}
+Font Arial(float size) {
+  return Font{"Arial", size, true};
+}
+Font SansSerif(float size) {
+  return Font{"MS Sans Serif", size, true};
+}
 
 void Posa(Container& dove, Control& c, float left, float top, float width, float height) {
   c.Move(left, top, width, height);
@@ -85,7 +91,8 @@ void frmVantrice::Disponi() {
   Scritta(board, testi(1), 4080, 400, 615, 375, Times(12)).SetCaption("PC");
   const float righeSingoli[] = {960, 1536, 2112, 2688, 3264, 3840};
   for (int i = 0; i <= 5; ++i)
-    Casella(board, lblCopriPunti(i), 2880, righeSingoli[i], 495, 375, Times(15.75f), Colore::Bianco);
+    Casella(board, lblCopriPunti(i), 2880, righeSingoli[i], 495, 375, Times(15.75f),
+            Colore::Bianco);
   Scritta(board, lblCopriPunti(6), 2880, 5000, 495, 375, Times(15.75f));
   const float righeAltri[] = {5581, 6162, 6743, 7324, 7905, 8486, 9067, 9648, 10235};
   for (int i = 7; i <= 15; ++i)
@@ -179,9 +186,11 @@ void frmVantrice::Disponi() {
       .SetCaption(kPagineRegole[0].titolo);
   Casella(regole, testi(8), 240, 1320, 9615, 2295, Arial(12), Colore::Bianco)
       .SetCaption(kPagineRegole[0].testo);
-  Bottone(regole, lblRegole(2), 4440, 3840, 375, 375, SansSerif(13.5f)).SetBackColor(Colore::Bianco);
+  Bottone(regole, lblRegole(2), 4440, 3840, 375, 375, SansSerif(13.5f))
+      .SetBackColor(Colore::Bianco);
   Scritta(regole, lblRegole(0), 4800, 3840, 495, 375, Times(15.75f));
-  Bottone(regole, lblRegole(1), 5280, 3840, 375, 375, SansSerif(13.5f)).SetBackColor(Colore::Bianco);
+  Bottone(regole, lblRegole(1), 5280, 3840, 375, 375, SansSerif(13.5f))
+      .SetBackColor(Colore::Bianco);
 
   // The options: rows top to bottom for options 0, 3, 1, 2, 4.
   Frame& opzioni = FraPannello(2);
@@ -207,9 +216,12 @@ void frmVantrice::Disponi() {
   Posa(esci, ShpVari(0), 240, 240, 9615, 3975);
   ShpVari(0).SetBackStyle(BackStyle::Transparent);
   ShpVari(0).SetBorderColor(Colore::Bianco);
-  Scritta(esci, testi(13), 360, 1200, 9375, 705, Times(18)).SetCaption("Vuoi davvero uscire dal Gioco?");
-  Forma(esci, ShpEsci(0), 3480, 1920, 1455, 1455, ShapeKind::RoundedRectangle, Colore::Bianco, false);
-  Forma(esci, ShpEsci(1), 5160, 1920, 1455, 1455, ShapeKind::RoundedRectangle, Colore::Bianco, false);
+  Scritta(esci, testi(13), 360, 1200, 9375, 705, Times(18))
+      .SetCaption("Vuoi davvero uscire dal Gioco?");
+  Forma(esci, ShpEsci(0), 3480, 1920, 1455, 1455, ShapeKind::RoundedRectangle, Colore::Bianco,
+        false);
+  Forma(esci, ShpEsci(1), 5160, 1920, 1455, 1455, ShapeKind::RoundedRectangle, Colore::Bianco,
+        false);
   Figura(esci, ImgEsci(1), 3600, 2040, 1215, 1215);
   Figura(esci, ImgEsci(0), 5280, 2040, 1215, 1215);
   Scritta(esci, testi(14), 3960, 2520, 495, 375, Times(14.25f)).SetCaption("SI");

@@ -91,9 +91,13 @@ void frmVantrice::SalvaDati() {
   services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Dati.txt"), dati.Bytes());
 }
 
-void frmVantrice::SalvaNome() { ScriviUnCampo("Nome.txt", lblGiocatori(1).Caption()); }
+void frmVantrice::SalvaNome() {
+  ScriviUnCampo("Nome.txt", lblGiocatori(1).Caption());
+}
 
-void frmVantrice::SalvaMusiche() { ScriviUnCampo("Musiche.txt", lblOpz(1).Caption()); }
+void frmVantrice::SalvaMusiche() {
+  ScriviUnCampo("Musiche.txt", lblOpz(1).Caption());
+}
 
 void frmVantrice::ScriviUnCampo(const char* file, const std::string& testo) {
   FieldWriter campo;

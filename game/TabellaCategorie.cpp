@@ -20,7 +20,9 @@ Categoria Altri(std::initializer_list<Richiesta> richieste, int punti) {
   return c;
 }
 
-Categoria Singolo(int simbolo) { return Altri({{simbolo, 1, 5}}, 0); }
+Categoria Singolo(int simbolo) {
+  return Altri({{simbolo, 1, 5}}, 0);
+}
 
 }  // namespace
 
@@ -32,15 +34,15 @@ const std::array<Categoria, 16> kTabellaCategorie = {
     Singolo(4),
     Singolo(5),
     Singolo(6),
-    Altri({{1, 2, 5}}, 2),                                       // 7: two or more 1s
-    Altri({{2, 2, 3}, {3, 2, 3}}, 4),                            // 8: two or three 2s and 3s
-    Altri({{4, 3, 5}}, 3),                                       // 9: three or more 4s
-    Altri({{6, 4, 5}}, 4),                                       // 10: four or more 6s
-    Altri({{5, 3, 3}, {4, 2, 2}}, 5),                            // 11: three 5s and two 4s
-    Altri({{1, 1, 3}, {2, 1, 3}, {3, 1, 3}}, 3),                 // 12: 1, 2 and 3
-    Altri({{1, 1, 2}, {2, 1, 2}, {3, 1, 2}, {5, 1, 2}}, 4),      // 13: 1, 2, 3 and 5
+    Altri({{1, 2, 5}}, 2),                                              // 7: two or more 1s
+    Altri({{2, 2, 3}, {3, 2, 3}}, 4),                                   // 8: two or three 2s and 3s
+    Altri({{4, 3, 5}}, 3),                                              // 9: three or more 4s
+    Altri({{6, 4, 5}}, 4),                                              // 10: four or more 6s
+    Altri({{5, 3, 3}, {4, 2, 2}}, 5),                                   // 11: three 5s and two 4s
+    Altri({{1, 1, 3}, {2, 1, 3}, {3, 1, 3}}, 3),                        // 12: 1, 2 and 3
+    Altri({{1, 1, 2}, {2, 1, 2}, {3, 1, 2}, {5, 1, 2}}, 4),             // 13: 1, 2, 3 and 5
     Altri({{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {5, 1, 1}, {6, 1, 1}}, 5),  // 14: 1, 2, 3, 5, 6
-    Altri({{1, 5, 5}}, 10),                                      // 15: five 1s
+    Altri({{1, 5, 5}}, 10),                                             // 15: five 1s
 };
 
 bool CategoriaRealizzata(int c, const ContaSimboli& n) {

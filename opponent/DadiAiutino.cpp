@@ -33,7 +33,8 @@ void frmVantrice::ScegliSimboloAiutino() {
   lblAiuto(0).SetCaption("0");
   int n = 0;
   for (int c = 1; c <= 6; ++c)
-    if (lblPuntiPC(c).BackColor() != Colore::VerdeAcqua) lblAiuto(++n).SetCaption(std::to_string(c));
+    if (lblPuntiPC(c).BackColor() != Colore::VerdeAcqua)
+      lblAiuto(++n).SetCaption(std::to_string(c));
   lblAiuto(0).SetCaption(std::to_string(n));
   if (n == 0) return;  // nothing to help with: the drawn dice stand
   const int k = NumeroCasuale(n);
@@ -47,9 +48,11 @@ void frmVantrice::ScegliSimboloAiutino() {
 void frmVantrice::ScegliSimboloAiutino2() {
   int n = 0;
   for (int c = 1; c <= 6; ++c)
-    if (lblPuntiPC(c).BackColor() != Colore::VerdeAcqua) lblAiuto(++n).SetCaption(std::to_string(c));
+    if (lblPuntiPC(c).BackColor() != Colore::VerdeAcqua)
+      lblAiuto(++n).SetCaption(std::to_string(c));
   // With every upper category taken, any symbol will do.
-  const int principale = n == 0 ? NumeroCasuale(6) : static_cast<int>(Val(lblAiuto(NumeroCasuale(n)).Caption()));
+  const int principale =
+      n == 0 ? NumeroCasuale(6) : static_cast<int>(Val(lblAiuto(NumeroCasuale(n)).Caption()));
   lblAiuto(0).SetCaption(std::to_string(principale));
   lblAiuto(principale).SetBackColor(Colore::RossoChiaro);
   ScegliSecondoSingolo();

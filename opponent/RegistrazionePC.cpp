@@ -114,7 +114,8 @@ void frmVantrice::ChiudiManchePC(int c) {
   lblManche.SetCaption(std::to_string(m));
   // The fifteenth manche ends the match: the board stays as it stands.
   if (m >= 16) return;
-  lblScritteVarie(2).SetCaption("Lancia tutti e 5 i dadi cliccando sul pulsante oppure premendo INVIO!");
+  lblScritteVarie(2).SetCaption(
+      "Lancia tutti e 5 i dadi cliccando sul pulsante oppure premendo INVIO!");
   lblScritteVarie(21).SetCaption(TestoManche(m));
   cmdLanciaDado.SetPicture(ImmagineInstallazione("Immagini\\01.jpg"));
   if (lblOpz(0).Caption() == "Sì") SuonaEffetto(29 + NumeroCasuale(3));

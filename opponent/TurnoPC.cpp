@@ -15,10 +15,21 @@ struct RigaImmediata {
 };
 
 const RigaImmediata kSceltaImmediata[] = {
-    {7, {1, 15}, nullptr}, {9, {11, 4}, nullptr}, {8, {}, nullptr},    {11, {}, nullptr},
-    {12, {13, 14}, nullptr}, {13, {14}, nullptr}, {14, {}, nullptr},   {1, {}, "5"},
-    {15, {}, nullptr},     {2, {}, "5"},        {3, {}, "5"},        {4, {}, "5"},
-    {5, {}, "5"},          {10, {6}, "4"},      {6, {}, "5"},
+    {7, {1, 15}, nullptr},
+    {9, {11, 4}, nullptr},
+    {8, {}, nullptr},
+    {11, {}, nullptr},
+    {12, {13, 14}, nullptr},
+    {13, {14}, nullptr},
+    {14, {}, nullptr},
+    {1, {}, "5"},
+    {15, {}, nullptr},
+    {2, {}, "5"},
+    {3, {}, "5"},
+    {4, {}, "5"},
+    {5, {}, "5"},
+    {10, {6}, "4"},
+    {6, {}, "5"},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Colore {
   friend constexpr bool operator==(Colore, Colore) = default;
 
   // The colours that carry a state of the game, compared exactly.
-  static const Colore Bianco;       // free: a cell, a die, a mark
+  static const Colore Bianco;  // free: a cell, a die, a mark
   static const Colore Nero;
   static const Colore Verde;        // registered or held by the human
   static const Colore VerdeAcqua;   // registered or kept by the computer

@@ -19,10 +19,16 @@ bool Control::Shown() const {
   return visible_ && parent_ != nullptr && parent_->ContainerShown();
 }
 
-Form* Control::OwnerForm() const { return parent_ ? parent_->ContainerForm() : nullptr; }
+Form* Control::OwnerForm() const {
+  return parent_ ? parent_->ContainerForm() : nullptr;
+}
 
-float Control::FormLeft() const { return left_ + (parent_ ? parent_->OriginLeft() : 0.0f); }
-float Control::FormTop() const { return top_ + (parent_ ? parent_->OriginTop() : 0.0f); }
+float Control::FormLeft() const {
+  return left_ + (parent_ ? parent_->OriginLeft() : 0.0f);
+}
+float Control::FormTop() const {
+  return top_ + (parent_ ? parent_->OriginTop() : 0.0f);
+}
 
 void Control::SetFocus() {
   Form* form = OwnerForm();

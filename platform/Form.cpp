@@ -60,7 +60,9 @@ Control* Form::HitIn(const Container& container, float x, float y) {
   return nullptr;
 }
 
-Control* Form::HitTest(float x, float y) const { return HitIn(*this, x, y); }
+Control* Form::HitTest(float x, float y) const {
+  return HitIn(*this, x, y);
+}
 
 MouseEvent Form::EventFor(const Control& control, float x, float y, int button, int shift) const {
   return MouseEvent{button, shift, x - control.FormLeft(), y - control.FormTop()};

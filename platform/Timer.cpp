@@ -4,7 +4,9 @@
 #include "platform/Check.h"
 #include "platform/Scheduler.h"
 
-Timer::~Timer() { Stop(); }
+Timer::~Timer() {
+  Stop();
+}
 
 void Timer::SetInterval(int ms) {
   interval_ = ms;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "game/frmVantrice.h"
-#include "screens/OrdineCasuale.h"
 #include "platform/Val.h"
+#include "screens/OrdineCasuale.h"
 
 namespace {
 const Colore kVerdeScuro{0, 64, 0};

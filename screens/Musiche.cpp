@@ -1,8 +1,8 @@
 // The background music: the order of the tracks, drawn once per run, and the countdown that
 // moves from track to track by the table of lengths, never by the end of the sound itself.
 #include "game/frmVantrice.h"
-#include "screens/OrdineCasuale.h"
 #include "platform/Val.h"
+#include "screens/OrdineCasuale.h"
 
 void frmVantrice::NuovoOrdineMusiche() {
   AzzeraOrdine(lblMus, lblOrd, 12);

@@ -20,7 +20,9 @@
 
 namespace {
 
-QColor ToQt(Colore c) { return QColor(c.r, c.g, c.b); }
+QColor ToQt(Colore c) {
+  return QColor(c.r, c.g, c.b);
+}
 
 Qt::Alignment ToQt(Alignment a) {
   switch (a) {
@@ -57,13 +59,18 @@ int GameShift(Qt::KeyboardModifiers m) {
          (m & Qt::AltModifier ? 4 : 0);
 }
 
-QString ToQt(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString ToQt(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
 
 // The corner of the game's rounded shapes: an eighth of the shorter side.
-qreal CornerRadius(const QRectF& r) { return std::min(r.width(), r.height()) / 8.0; }
+qreal CornerRadius(const QRectF& r) {
+  return std::min(r.width(), r.height()) / 8.0;
+}
 
 void PaintShape(QPainter& painter, const Shape& shape, QRectF r) {
-  if (shape.GetShapeKind() == ShapeKind::Square || shape.GetShapeKind() == ShapeKind::RoundedSquare) {
+  if (shape.GetShapeKind() == ShapeKind::Square ||
+      shape.GetShapeKind() == ShapeKind::RoundedSquare) {
     const qreal side = std::min(r.width(), r.height());
     r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
   }
@@ -73,7 +80,7 @@ void PaintShape(QPainter& painter, const Shape& shape, QRectF r) {
   const QRectF inner = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
   painter.setPen(shape.BorderVisible() ? QPen(ToQt(shape.BorderColor()), pen) : QPen(Qt::NoPen));
   painter.setBrush(shape.GetBackStyle() == BackStyle::Opaque ? QBrush(ToQt(shape.BackColor()))
-                                                              : QBrush(Qt::NoBrush));
+                                                             : QBrush(Qt::NoBrush));
   if (rounded)
     painter.drawRoundedRect(inner, CornerRadius(r), CornerRadius(r));
   else
@@ -118,12 +125,15 @@ FormView::FormView(Form& form, const Screen& screen, PictureCache& pictures)
   form_.SetChangeHook([this] {
     if (refreshQueued_) return;
     refreshQueued_ = true;
-    QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Refresh(); }, Qt::QueuedConnection);
   });
   Refresh();
 }
 
-FormView::~FormView() { form_.SetChangeHook(nullptr); }
+FormView::~FormView() {
+  form_.SetChangeHook(nullptr);
+}
 
 QPointF FormView::Twips(const QPointF& p) const {
   return QPointF(p.x() * screen_.TwipsPerPixelX(), p.y() * screen_.TwipsPerPixelY());
@@ -188,9 +198,9 @@ void FormView::PaintControl(QPainter& painter, const Control& control) {
     }
     case ControlKind::Image: {
       const auto& image = static_cast<const Image&>(control);
-      const QImage& picture = image.Stretch()
-                                  ? pictures_.Get(image.GetPicture().hostPath, r.toAlignedRect().size())
-                                  : pictures_.Get(image.GetPicture().hostPath);
+      const QImage& picture =
+          image.Stretch() ? pictures_.Get(image.GetPicture().hostPath, r.toAlignedRect().size())
+                          : pictures_.Get(image.GetPicture().hostPath);
       if (!picture.isNull()) {
         painter.save();
         painter.setClipRect(r);
@@ -292,8 +302,9 @@ void FormView::SyncHosted(const Container& container) {
       tool->setToolButtonStyle(button.Caption().empty() ? Qt::ToolButtonIconOnly
                                                         : Qt::ToolButtonTextUnderIcon);
       const Colore back = button.BackColor();
-      const QString style = QString("QToolButton { background-color: rgb(%1, %2, %3); "
-                                    "border: 1px solid rgb(64, 64, 64); border-radius: 2px; }")
+      const QString style = QString(
+                                "QToolButton { background-color: rgb(%1, %2, %3); "
+                                "border: 1px solid rgb(64, 64, 64); border-radius: 2px; }")
                                 .arg(back.r)
                                 .arg(back.g)
                                 .arg(back.b);

@@ -4,8 +4,9 @@
 #include <QFont>
 
 QtServices::QtServices()
-    : files(VANTRICE_DRIVE_C, std::filesystem::current_path()),
-      services{scheduler, audio, clock, random, screen, files, windows} {}
+    : files(VANTRICE_DRIVE_C, std::filesystem::current_path()), services{scheduler, audio,  clock,
+                                                                         random,    screen, files,
+                                                                         windows} {}
 
 void InstallFontSubstitutes() {
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");

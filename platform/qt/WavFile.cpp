@@ -13,7 +13,8 @@ WavStream::WavStream(const QString& path) : file_(path) {
 
 bool WavStream::ReadHeader() {
   char riff[12];
-  if (file_.read(riff, 12) != 12 || memcmp(riff, "RIFF", 4) != 0 || memcmp(riff + 8, "WAVE", 4) != 0)
+  if (file_.read(riff, 12) != 12 || memcmp(riff, "RIFF", 4) != 0 ||
+      memcmp(riff + 8, "WAVE", 4) != 0)
     return false;
   bool haveFormat = false;
   char head[8];
@@ -49,7 +50,9 @@ bool WavStream::ReadHeader() {
   return false;
 }
 
-void WavStream::Rewind() { file_.seek(dataStart_); }
+void WavStream::Rewind() {
+  file_.seek(dataStart_);
+}
 
 qint64 WavStream::bytesAvailable() const {
   return std::max<qint64>(0, dataEnd_ - file_.pos()) + QIODevice::bytesAvailable();

@@ -11,7 +11,8 @@ namespace {
 // "Dati.txt" with the design value of every field, as the writers produce it.
 const std::string kDatiProgetto =
     "\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"REPORT PARTITE GIOCATE\"\r\n"
-    "\"0\"\r\n65535\r\n\"Regole\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"Normale\"\r\n\"0\"\r\n"
+    "\"0\"\r\n65535\r\n\"Regole\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"Normale\"\r\n\"0\"\r"
+    "\n"
     "\"0\"\r\n\"\"\r\n\"\"\r\n\"Medio\"\r\n\"Vantrice\"\r\n";
 
 class DataFilesTest : public BoardFixture {

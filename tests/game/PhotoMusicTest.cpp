@@ -39,12 +39,11 @@ TEST_F(PhotoMusicTest, TheOrdersArePermutationsWithTheirCountersBackAtZero) {
 
 TEST_F(PhotoMusicTest, EachPhotoHasItsCaptionColour) {
   frmVantrice& b = Started();
-  const Colore expected[16] = {Colore::Bianco, Colore::Bianco, Colore::Bianco,
-                               Colore::Rosso,  Colore::Bianco, Colore::Rosso,
-                               Colore::Bianco, Colore::Bianco, Colore(0, 64, 0),
-                               Colore::Bianco, Colore::Bianco, Colore(255, 255, 128),
-                               Colore::Bianco, Colore::Bianco, Colore::Bianco,
-                               Colore::Bianco};
+  const Colore expected[16] = {
+      Colore::Bianco,   Colore::Bianco, Colore::Bianco, Colore::Rosso,
+      Colore::Bianco,   Colore::Rosso,  Colore::Bianco, Colore::Bianco,
+      Colore(0, 64, 0), Colore::Bianco, Colore::Bianco, Colore(255, 255, 128),
+      Colore::Bianco,   Colore::Bianco, Colore::Bianco, Colore::Bianco};
   for (int k = 1; k <= 15; ++k) {
     b.lblOrdine(1).SetCaption(std::to_string(k));
     b.MostraFotoManche();

@@ -12,7 +12,7 @@ using StartUpTest = BoardFixture;
 TEST_F(StartUpTest, TheLastRootThatHoldsTheGameWins) {
   env.drive.Write("Program Files/Vantrice/Dati.txt", "");
   env.drive.Write("Programmi/Vantrice/Dati.txt", "");
-  env.drive.Write("ProgramFiles/Vantrice/dati.txt", "");           // another letter case
+  env.drive.Write("ProgramFiles/Vantrice/dati.txt", "");  // another letter case
   std::filesystem::create_directories(env.drive.Path() / "ProgramFiles(x86)/Vantrice/Dati.txt");
   board().CercaCartellaGioco();
   EXPECT_EQ(board().lblDir.Caption(), "C:\\Programmi\\");
@@ -89,7 +89,8 @@ TEST_F(StartUpTest, TheBoardStandsAsTheStartUpLeavesIt) {
   EXPECT_TRUE(b.TmrMusiche.Enabled());
   EXPECT_EQ(env.clock.Running(), 1);
   const std::string device = "mmcSuoni(" + b.lblOrd(1).Caption() + ")";
-  std::vector<SoundRecorder::Sent> expected = {{device, "Prev"}, {device, "Open"}, {device, "Play"}};
+  std::vector<SoundRecorder::Sent> expected = {
+      {device, "Prev"}, {device, "Open"}, {device, "Play"}};
   EXPECT_EQ(env.sounds.Commands(), expected);
   EXPECT_EQ(Val(b.lblBack.Caption()), kDurateBrani[Val(b.lblOrd(1).Caption()) - 17]);
 }
@@ -106,11 +107,13 @@ TEST_F(StartUpTest, MusicOffPlaysNothingButKeepsTheFirstLength) {
 }
 
 // A "Dati.txt" with the design values but for the panels' flags, the speed and the level.
-std::string Dati(const std::string& colore, const std::string& pulsante, const std::string& velocita,
-                 const std::string& livello) {
-  return "\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"REPORT PARTITE GIOCATE\"\r\n"
-         "\"0\"\r\n" + colore + "\r\n\"" + pulsante + "\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"No\"\r\n\"" +
-         velocita + "\"\r\n\"0\"\r\n\"0\"\r\n\"\"\r\n\"\"\r\n\"" + livello + "\"\r\n\"Vantrice\"\r\n";
+std::string Dati(const std::string& colore, const std::string& pulsante,
+                 const std::string& velocita, const std::string& livello) {
+  return "\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"0\"\r\n\"0\"\r\n\"- - -\"\r\n\"REPORT PARTITE "
+         "GIOCATE\"\r\n"
+         "\"0\"\r\n" +
+         colore + "\r\n\"" + pulsante + "\"\r\n\"S\xEC\"\r\n\"S\xEC\"\r\n\"No\"\r\n\"" + velocita +
+         "\"\r\n\"0\"\r\n\"0\"\r\n\"\"\r\n\"\"\r\n\"" + livello + "\"\r\n\"Vantrice\"\r\n";
 }
 
 TEST_F(StartUpTest, ThePanelsOpenAsTheSavedFlagsSay) {

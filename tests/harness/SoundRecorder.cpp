@@ -24,8 +24,7 @@ void SoundRecorder::CommandSent(const SoundDevice& device, std::string_view comm
 }
 
 std::unique_ptr<SoundPlayer> SoundRecorder::Open(const std::string& gamePath) {
-  if (std::find(unopenable.begin(), unopenable.end(), gamePath) != unopenable.end())
-    return nullptr;
+  if (std::find(unopenable.begin(), unopenable.end(), gamePath) != unopenable.end()) return nullptr;
   return std::make_unique<Player>(effects_, gamePath);
 }
 

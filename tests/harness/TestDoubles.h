@@ -43,7 +43,8 @@ class FixedScreen : public Screen {
  public:
   FixedScreen() = default;
   FixedScreen(float widthPixels, float heightPixels, float twipsPerPixel)
-      : width(widthPixels * twipsPerPixel), height(heightPixels * twipsPerPixel),
+      : width(widthPixels * twipsPerPixel),
+        height(heightPixels * twipsPerPixel),
         twipsPerPixel(twipsPerPixel) {}
   float WidthTwips() const override { return width; }
   float HeightTwips() const override { return height; }

@@ -38,5 +38,5 @@ std::string TempFolder::Read(const std::filesystem::path& relative) const {
 }
 
 TestEnvironment::TestEnvironment()
-    : files(drive.Path(), working.Path()),
-      services{clock, sounds, time, random, screen, files, windows} {}
+    : files(drive.Path(), working.Path()), services{clock,  sounds, time,   random,
+                                                    screen, files,  windows} {}

@@ -7,7 +7,9 @@ int VirtualClock::Start(int intervalMs, std::function<void()> tick) {
   return id;
 }
 
-void VirtualClock::Cancel(int id) { timers_.erase(id); }
+void VirtualClock::Cancel(int id) {
+  timers_.erase(id);
+}
 
 std::map<int, VirtualClock::Entry>::iterator VirtualClock::NextDue(std::int64_t limit) {
   auto best = timers_.end();

@@ -42,8 +42,15 @@ TEST_F(CloseOfMancheTest, TheLeadLineTellsTheDifference) {
     frmVantrice b(local.services);
     b.Show();
     // 3 + 2 + 4 + 3 + 4 + 5 + 3 + 5 + 10 = 39 registered, and 4 more now: 43.
-    for (auto [k, p] : {std::pair{1, "3"}, {7, "2"}, {8, "4"}, {9, "3"}, {10, "4"}, {11, "5"},
-                        {12, "3"}, {14, "5"}, {15, "10"}}) {
+    for (auto [k, p] : {std::pair{1, "3"},
+                        {7, "2"},
+                        {8, "4"},
+                        {9, "3"},
+                        {10, "4"},
+                        {11, "5"},
+                        {12, "3"},
+                        {14, "5"},
+                        {15, "10"}}) {
       b.lblPuntiPC(k).SetBackColor(Colore::VerdeAcqua);
       b.lblPuntiPC(k).SetCaption(p);
     }

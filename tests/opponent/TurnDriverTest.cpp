@@ -47,12 +47,8 @@ TEST_F(TurnDriverTest, TheImmediateChoiceFollowsItsRows) {
     std::vector<int> registrate;
     const char* scelta;
   } cases[] = {
-      {{1, 2, 3, 5, 6}, {}, "14"},
-      {{1, 1, 1, 1, 1}, {}, "15"},
-      {{1, 1, 1, 1, 1}, {1, 15}, "7"},
-      {{6, 6, 6, 6, 2}, {6}, "10"},
-      {{6, 6, 6, 6, 2}, {}, ""},
-      {{4, 4, 4, 1, 6}, {11, 4}, "9"},
+      {{1, 2, 3, 5, 6}, {}, "14"},  {{1, 1, 1, 1, 1}, {}, "15"}, {{1, 1, 1, 1, 1}, {1, 15}, "7"},
+      {{6, 6, 6, 6, 2}, {6}, "10"}, {{6, 6, 6, 6, 2}, {}, ""},   {{4, 4, 4, 1, 6}, {11, 4}, "9"},
       {{4, 4, 4, 1, 6}, {11}, ""},
   };
   for (const Case& c : cases) {
@@ -68,8 +64,8 @@ TEST_F(TurnDriverTest, TheImmediateChoiceFollowsItsRows) {
     }
     b.ValutaCombinazioniPC();
     b.SceltaImmediataPC();
-    EXPECT_EQ(b.lblClick.Caption(), c.scelta) << c.dadi[0] << c.dadi[1] << c.dadi[2] << c.dadi[3]
-                                              << c.dadi[4];
+    EXPECT_EQ(b.lblClick.Caption(), c.scelta)
+        << c.dadi[0] << c.dadi[1] << c.dadi[2] << c.dadi[3] << c.dadi[4];
   }
 }
 
@@ -129,8 +125,7 @@ TEST_F(TurnDriverTest, AHoldTakesThreeStepsOf600MsBeforeTheNextThrow) {
   EXPECT_EQ(env.sounds.Commands().back().device, "mmcSuoni(7)");
   env.clock.Advance(600);
   for (int i = 1; i <= 5; ++i)
-    EXPECT_EQ(b.ImgDado(i).Visible(),
-              std::find(tenuti.begin(), tenuti.end(), i) != tenuti.end());
+    EXPECT_EQ(b.ImgDado(i).Visible(), std::find(tenuti.begin(), tenuti.end(), i) != tenuti.end());
   EXPECT_EQ(env.sounds.Commands().back().device, "mmcSuoni(29)");
   for (std::size_t k = 0; k < 5 - tenuti.size(); ++k) env.random.PushDraw(1, 6);
   env.clock.Advance(600);

@@ -15,7 +15,9 @@ class TimerTest : public ::testing::Test {
     timer.SetName(name);
     timer.Attach(clock);
     timer.SetInterval(interval);
-    timer.OnTimer = [this, &timer] { log.push_back(timer.Name() + "@" + std::to_string(clock.Now())); };
+    timer.OnTimer = [this, &timer] {
+      log.push_back(timer.Name() + "@" + std::to_string(clock.Now()));
+    };
   }
   VirtualClock clock;
   std::vector<std::string> log;
