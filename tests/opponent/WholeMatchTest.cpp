@@ -27,6 +27,7 @@ void ExpectSheetAddsUp(const ControlArray<Label>& celle, const ControlArray<Labe
 
 TEST_P(WholeMatchTest, MatchesEndWithBothSheetsFullAndTheRulesKept) {
   const std::string livello = GetParam();
+  int partiteAiutate = 0;
   for (int partita = 1; partita <= 25; ++partita) {
     TestEnvironment env;
     env.random.AllowSeeded(1000 + partita);
@@ -46,6 +47,7 @@ TEST_P(WholeMatchTest, MatchesEndWithBothSheetsFullAndTheRulesKept) {
       rinunceMassime = std::max(rinunceMassime, Val(b.lblRinunce.Caption()));
     };
     giocatore.Partita();
+    partiteAiutate += !mancheAiutate.empty();
     ASSERT_EQ(b.lblManche.Caption(), "16");
     ExpectSheetAddsUp(b.lblPunti, b.lblSommaH, Colore::Verde, "human");
     ExpectSheetAddsUp(b.lblPuntiPC, b.lblSommaPC, Colore::VerdeAcqua, "computer");
@@ -60,6 +62,10 @@ TEST_P(WholeMatchTest, MatchesEndWithBothSheetsFullAndTheRulesKept) {
     for (int k = 1; k <= 15; ++k) zero.insert(b.lblZero(k).Caption());
     EXPECT_EQ(zero.size(), 15u);
     for (int c = 1; c <= 15; ++c) EXPECT_EQ(zero.count(std::to_string(c)), 1u);
+  }
+  // The help dice need a free upper category when their manche comes, which is nearly always.
+  if (livello != "Facile") {
+    EXPECT_GE(partiteAiutate, 20) << livello;
   }
 }
 
