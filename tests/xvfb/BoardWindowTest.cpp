@@ -63,7 +63,9 @@ TEST_F(BoardWindowTest, TheBoardFillsTheScreenWithEveryControlInItsPlace) {
   QElapsedTimer waited;
   waited.start();
   while (!view->isVisible() && waited.elapsed() < 5000) QApplication::processEvents();
-  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  // Let the window be exposed and painted, also on a slow machine.
+  waited.restart();
+  while (waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
   const QRect full = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(view->geometry(), full);
   const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
