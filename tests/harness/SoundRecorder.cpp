@@ -28,13 +28,6 @@ std::unique_ptr<SoundPlayer> SoundRecorder::Open(const std::string& gamePath) {
   return std::make_unique<Player>(effects_, gamePath);
 }
 
-std::vector<std::string> SoundRecorder::Played() const {
-  std::vector<std::string> played;
-  for (const std::string& e : effects_)
-    if (e.rfind("play ", 0) == 0) played.push_back(e.substr(5));
-  return played;
-}
-
 void SoundRecorder::Clear() {
   commands_.clear();
   effects_.clear();

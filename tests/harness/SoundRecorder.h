@@ -22,8 +22,6 @@ class SoundRecorder : public Audio {
   const std::vector<Sent>& Commands() const { return commands_; }
   // What the players actually did: "open <file>", "rewind <file>", "play <file>", "close <file>".
   const std::vector<std::string>& Effects() const { return effects_; }
-  // The files that started playing, in order.
-  std::vector<std::string> Played() const;
   void Clear();
 
   // Files that cannot be opened, as when they are missing.

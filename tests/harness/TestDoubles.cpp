@@ -22,7 +22,6 @@ void RecordingWindows::Shown(Form& form) {
 
 void RecordingWindows::Unloaded(Form& form) {
   shown.erase(std::remove(shown.begin(), shown.end(), &form), shown.end());
-  unloaded.push_back(&form);
 }
 
 bool RecordingWindows::IsShown(const Form& form) const {

@@ -62,6 +62,5 @@ class RecordingWindows : public WindowSystem {
   void Unloaded(Form& form) override;
   bool IsShown(const Form& form) const;
 
-  std::vector<Form*> shown;     // forms on the screen now, in the order shown
-  std::vector<Form*> unloaded;  // every unload, in order
+  std::vector<Form*> shown;  // forms on the screen now, in the order shown
 };
