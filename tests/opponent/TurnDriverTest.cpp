@@ -1,5 +1,6 @@
 // The computer's turn under the virtual clock: the immediate choice, the timing of each step,
 // the hold and the throw again.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,22 @@ TEST_F(TurnDriverTest, WithSoundsOffTheTurnRunsTheSameWithoutASound) {
   EXPECT_EQ(b.lblTurnoDiGioco.Caption(), "H");
   EXPECT_EQ(b.lblPuntiPC(14).BackColor(), Colore::VerdeAcqua);
   EXPECT_TRUE(env.sounds.Commands().empty());
+}
+
+TEST_F(TurnDriverTest, InAHelpMancheTheFirstThrowShowsThePreparedDice) {
+  frmVantrice& b = Pronto();
+  b.lblOpz(4).SetCaption("Medio");
+  b.lblAiutini.SetCaption("1");
+  Dadi({1, 2, 3, 5, 6});  // drawn, then replaced by the help dice
+  env.clock.Advance(1300);
+  std::vector<int> conte(7, 0);
+  for (int i = 1; i <= 5; ++i) ++conte[Val(b.lblDado(i).Caption())];
+  EXPECT_EQ(*std::max_element(conte.begin(), conte.end()), 3);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(b.lblDado(i).Caption(), b.lblDAiutino(i).Caption());
+  // The help dice are shown like any throw, one per tick.
+  env.clock.Advance(650);
+  EXPECT_EQ(b.ImgDado(1).GetPicture().gamePath,
+            "Vantrice\\Immagini\\" + b.lblDado(1).Caption() + ".jpg");
 }
 
 }  // namespace
