@@ -40,6 +40,7 @@ void frmVantrice::DisegnaTavola() {
 void frmVantrice::CollegaEventi() {
   TmrMusiche.OnTimer = [this] { TmrMusiche_Timer(); };
   CollegaEventiTurnoUmano();
+  CollegaEventiFinePartita();
   CollegaEventiTurnoPC();
 }
 

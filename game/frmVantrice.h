@@ -87,6 +87,12 @@ class frmVantrice : public Form,
   void TmrBonusLD_Timer();
   void CollegaEventiTurnoUmano();
 
+  // The end of the match, the new match, the victory.
+  void ConcludiPartita();
+  void cmdRiazzeraIlGioco_Click();
+  void TmrVittoria_Timer();
+  void CollegaEventiFinePartita();
+
   // The computer's analysis of its dice and its choices.
   void ValutaCombinazioniPC();
   void AssegnaValoreCombPC();

@@ -112,8 +112,13 @@ void frmVantrice::ChiudiManchePC(int c) {
 
   const long m = Val(lblManche.Caption()) + 1;
   lblManche.SetCaption(std::to_string(m));
-  // The fifteenth manche ends the match: the board stays as it stands.
-  if (m >= 16) return;
+  if (m >= 16) {
+    // The fifteenth manche ends the match: no voice, no photo, the panel waits for "OK".
+    ConcludiPartita();
+    FraPannello(4).SetVisible(true);
+    cmdRiazzeraIlGioco.SetFocus();
+    return;
+  }
   lblScritteVarie(2).SetCaption(
       "Lancia tutti e 5 i dadi cliccando sul pulsante oppure premendo INVIO!");
   lblScritteVarie(21).SetCaption(TestoManche(m));
