@@ -1,24 +1,12 @@
 // The start-up of the main window and the routines that every part of the game uses.
-#include <cmath>
-
 #include "game/AdattaAlloSchermo.h"
+#include "game/CartellaGioco.h"
+#include "game/EstrazioneCasuale.h"
 #include "game/frmVantrice.h"
-#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Val.h"
-
-namespace {
-
-// The install roots, tested in this order; the last one that holds the game wins.
-const char* const kRadici[] = {
-    "C:\\Programmi(x86)\\",      "C:\\Program Files\\",      "C:\\ProgramFiles\\",
-    "C:\\Program Files (x86)\\", "C:\\ProgramFiles (x86)\\", "C:\\ProgramFiles(x86)\\",
-    "C:\\Programmi\\",
-};
-
-}  // namespace
 
 frmVantrice::frmVantrice(Services& services) : Form(services, "frmVantrice") {
   for (Timer* t : {&tmrPrimoLancioH, &tmrLanciaDadoPC, &TmrMostraDadiPCB, &TmrSelezionaDadiPCB,
@@ -42,14 +30,12 @@ void frmVantrice::CollegaEventi() {
   CollegaEventiTurnoUmano();
   CollegaEventiFinePartita();
   CollegaEventiTurnoPC();
+  CollegaEventiPannelli();
+  CollegaEventiUscita();
 }
 
 int frmVantrice::NumeroCasuale(int n) {
-  const double r = services().random.Next();
-  const DateTime now = services().clock.Now();
-  const double x = std::floor((r + now.minute / 60.0 - now.second / 61.0) * n);
-  // A floor modulo, so that a negative x still gives 1 to n.
-  return static_cast<int>(x - n * std::floor(x / n)) + 1;
+  return EstrazioneCasuale(services(), n);
 }
 
 void frmVantrice::SuonaEffetto(int i) {
@@ -60,13 +46,11 @@ void frmVantrice::SuonaEffetto(int i) {
 }
 
 void frmVantrice::CercaCartellaGioco() {
-  for (const char* radice : kRadici)
-    if (services().files.IsPlainFile(JoinGamePath(JoinGamePath(radice, "Vantrice"), "Dati.txt")))
-      lblDir.SetCaption(radice);
+  lblDir.SetCaption(CercaRadiceGioco(services().files));
 }
 
 std::string frmVantrice::PercorsoInstallazione(std::string_view fileInside) const {
-  return JoinGamePath(JoinGamePath(lblDir.Caption(), "Vantrice"), fileInside);
+  return PercorsoGioco(lblDir.Caption(), fileInside);
 }
 
 Picture frmVantrice::ImmagineInstallazione(std::string_view fileInside) const {

@@ -19,6 +19,9 @@
 #include "screens/OrdineMusiche.h"
 #include "screens/StatoPannelli.h"
 
+class frmSplashVantrice;
+class frmVantriceKZ;
+
 class frmVantrice : public Form,
                     public StatoDadi,
                     public StatoPartita,
@@ -93,6 +96,30 @@ class frmVantrice : public Form,
   void TmrVittoria_Timer();
   void CollegaEventiFinePartita();
 
+  // The start screen and the way out.
+  // The program gives the board the start screen it unloads and the author panel it ends with.
+  void SetFinestre(frmSplashVantrice* splash, frmVantriceKZ* autori);
+  void TmrScaricaSplash_Timer();
+  void TmrEsci_Timer();
+  void CollegaEventiUscita();
+
+  // The options and the panels.
+  void lblOpz_MouseDown(int i);
+  void lblOpz_MouseUp(int i);
+  void lblOpzione_MouseMove(int i);
+  void FraPannello_MouseMove(int j);
+  void lblPulsanti_Click(int i);
+  void lblESci_MouseDown(int i);
+  void lblESci_MouseUp(int i);
+  void lblESci_Click(int i);
+  void lblRegole_MouseDown(int i);
+  void lblRegole_MouseUp(int i);
+  void lblPartiteGiocate_Click();
+  void lblCambiaNome_Click();
+  void lblReset_Click();
+  void lblPulsanteReset_Click(int i);
+  void CollegaEventiPannelli();
+
   // The computer's analysis of its dice and its choices.
   void ValutaCombinazioniPC();
   void AssegnaValoreCombPC();
@@ -132,4 +159,6 @@ class frmVantrice : public Form,
   // The pictures of the board that the game draws itself.
   void DisegnaTavola();
   void CollegaEventi();
+  frmSplashVantrice* splash_ = nullptr;
+  frmVantriceKZ* autori_ = nullptr;
 };

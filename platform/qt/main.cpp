@@ -1,9 +1,11 @@
-// The program: builds the services and shows the main window.
+// The program: builds the services and the three windows, and opens on the start screen.
 #include <QApplication>
 #include <QIcon>
 
 #include "game/frmVantrice.h"
 #include "platform/qt/QtServices.h"
+#include "screens/frmSplashVantrice.h"
+#include "screens/frmVantriceKZ.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -11,9 +13,10 @@ int main(int argc, char* argv[]) {
   InstallFontSubstitutes();
   QtServices qt;
   frmVantrice board(qt.services);
-  board.Show();
-  // As the start screen does when it hands over to the board.
-  board.lblGiocatori(1).SetCaption("Giocatore");
-  board.lblScritteVarie(0).SetCaption("G");
+  frmSplashVantrice splash(qt.services, board);
+  frmVantriceKZ autori(qt.services);
+  board.SetFinestre(&splash, &autori);
+  splash.Show();
+  // The program ends when the last of its windows unloads.
   return app.exec();
 }
