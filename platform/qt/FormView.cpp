@@ -316,7 +316,11 @@ void FormView::SyncHosted(const Container& container) {
 void FormView::SyncFocus() {
   Control* focus = form_.Focus();
   if (focus != nullptr && focus->Kind() == ControlKind::TextBox && focus->Shown()) {
-    if (QWidget* widget = Hosted(*focus); !widget->hasFocus()) widget->setFocus();
+    if (QWidget* widget = Hosted(*focus); !widget->hasFocus()) {
+      widget->setFocus();
+      // The game offers a text (the last player's name): typing replaces it whole.
+      static_cast<QLineEdit*>(widget)->selectAll();
+    }
   } else if (isActiveWindow() && !hasFocus()) {
     setFocus();
   }

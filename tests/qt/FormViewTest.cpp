@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "platform/TextBox.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/PictureCache.h"
 
@@ -157,6 +158,34 @@ TEST(GameKeyCodeTest, EnterAndLettersKeepTheirGameCodes) {
   EXPECT_EQ(GameKeyCode(Qt::Key_Enter), 13);
   EXPECT_EQ(GameKeyCode(Qt::Key_A), 65);
   EXPECT_EQ(GameKeyCode(Qt::Key_7), 55);
+}
+
+class NameForm : public Form {
+ public:
+  explicit NameForm(Services& s) : Form(s, "frmNome") {
+    box.Move(1500, 1500, 3000, 450);
+    box.SetText("Giocatore");
+    Add(box);
+    box.OnKeyDown = [this](int key, int) {
+      if (key == kKeyReturn) entered = box.Text();
+    };
+  }
+  TextBox box;
+  std::string entered;
+};
+
+TEST_F(FormViewTest, TypingIntoTheFocusedBoxReplacesTheTextItOffers) {
+  NameForm form(env.services);
+  FormView nameView(form, env.screen, pictures);
+  nameView.resize(1024, 768);
+  nameView.show();
+  form.box.SetFocus();
+  nameView.Refresh();
+  QWidget* edit = nameView.findChild<QWidget*>();
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "Marta");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(form.box.Text(), "Marta");
 }
 
 }  // namespace
