@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures how fast the game's main window is mapped after launch, next to a bare Qt window,
-# and the game's resident memory 3 seconds after start, under Xvfb with no window manager.
+# Measures how fast the game's first window (the start screen) is mapped after launch, next to a
+# bare Qt window, and the game's resident memory 3 seconds after start, under Xvfb with no window
+# manager.
 #   benchmark-startup.sh [runs]   (build first: scripts/build.sh build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,4 +64,4 @@ echo "bare Qt window mapped after: ${bare_median} ms (median of $runs: ${bare[*]
 echo "game window mapped after:    ${game_median} ms (median of $runs: ${game[*]})"
 awk -v g="$game_median" -v b="$bare_median" 'BEGIN {printf "ratio: %.2f\n", g / b}'
 awk -v r="$rss" -v b="$bare_rss" 'BEGIN {printf "resident memory 3 s after start: game %.1f MiB, bare Qt window %.1f MiB\n", r / 1024, b / 1024}'
-echo "game CPU while idle over 5 s: $((cpu_after - cpu_before)) clock ticks"
+echo "game CPU over 5 s with no input (the start screen's slide show runs): $((cpu_after - cpu_before)) clock ticks"
