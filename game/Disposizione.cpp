@@ -4,6 +4,7 @@
 //
 // The board's fixed captions are texts of lblScritteVarie: (3) "P.ti", (4) to (6) the row
 // captions of the sums, (10), (11), (23) to (25) the headings of the report.
+#include "game/Posa.h"
 #include "game/frmVantrice.h"
 #include "screens/PagineRegole.h"
 
@@ -14,70 +15,9 @@ const Colore kAzzurro{127, 179, 237};
 const Colore kRossoScuro{192, 0, 0};
 const Colore kCianoPulsante{192, 255, 255};
 
-Font Times(float size) {
-  return Font{"Times New Roman", size, true};
-}
-Font Arial(float size) {
-  return Font{"Arial", size, true};
-}
-Font SansSerif(float size) {
-  return Font{"MS Sans Serif", size, true};
-}
-
-void Posa(Container& dove, Control& c, float left, float top, float width, float height) {
-  c.Move(left, top, width, height);
-  dove.Add(c);
-}
-
-// A caption with no background of its own, centred unless told otherwise.
-Label& Scritta(Container& dove, Label& l, float left, float top, float width, float height,
-               const Font& font, Colore testo = Colore::Nero, Alignment a = Alignment::Center) {
-  Posa(dove, l, left, top, width, height);
-  l.SetFont(font);
-  l.SetForeColor(testo);
-  l.SetBackStyle(BackStyle::Transparent);
-  l.SetAlignment(a);
-  return l;
-}
-
-// A caption on a background of its own.
-Label& Casella(Container& dove, Label& l, float left, float top, float width, float height,
-               const Font& font, Colore sfondo, Colore testo = Colore::Nero) {
-  Scritta(dove, l, left, top, width, height, font, testo);
-  l.SetBackStyle(BackStyle::Opaque);
-  l.SetBackColor(sfondo);
-  return l;
-}
-
-// A box with a single border on the window colour: the face of a label button.
-Label& Bottone(Container& dove, Label& l, float left, float top, float width, float height,
-               const Font& font) {
-  Casella(dove, l, left, top, width, height, font, Colore::Finestra);
-  l.SetBorderStyle(BorderStyle::FixedSingle);
-  return l;
-}
-
-void Forma(Container& dove, Shape& s, float left, float top, float width, float height,
-           ShapeKind tipo, Colore riempimento, bool bordo) {
-  Posa(dove, s, left, top, width, height);
-  s.SetShapeKind(tipo);
-  s.SetBackStyle(BackStyle::Opaque);
-  s.SetBackColor(riempimento);
-  s.SetBorderVisible(bordo);
-}
-
-void Figura(Container& dove, Image& i, float left, float top, float width, float height) {
-  Posa(dove, i, left, top, width, height);
-  i.SetStretch(true);
-}
-
-void Pannello(Container& dove, Frame& f, Colore sfondo, float width, float height) {
-  Posa(dove, f, f.Left(), f.Top(), width, height);
-  f.SetBackColor(sfondo);
-  f.SetBorderStyle(BorderStyle::None);
-}
-
 }  // namespace
+
+using namespace posa;
 
 void frmVantrice::Disponi() {
   SetBackColor(kSfondo);

@@ -1,6 +1,6 @@
 // Where each control of the start screen stands and how it looks, on the design screen of
 // 15360 x 11520 twips, in paint order (what comes later lies on top).
-#include "screens/Posa.h"
+#include "game/Posa.h"
 #include "screens/frmSplashVantrice.h"
 
 using namespace posa;

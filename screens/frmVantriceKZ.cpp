@@ -3,7 +3,7 @@
 #include "screens/frmVantriceKZ.h"
 
 #include "game/AdattaAlloSchermo.h"
-#include "screens/Posa.h"
+#include "game/Posa.h"
 
 using namespace posa;
 
