@@ -40,9 +40,7 @@ int frmVantrice::NumeroCasuale(int n) {
 
 void frmVantrice::SuonaEffetto(int i) {
   if (lblOpz(0).Caption() != "Sì") return;
-  mmcSuoni(i).SetCommand("Prev");
-  mmcSuoni(i).SetCommand("Open");
-  mmcSuoni(i).SetCommand("Play");
+  mmcSuoni(i).PlayFromStart();
 }
 
 void frmVantrice::CercaCartellaGioco() {
@@ -77,7 +75,7 @@ void frmVantrice::Load() {
   // The pictures are decoration until the first throw draws the dice.
   for (int i = 1; i <= 5; ++i) {
     const int k = NumeroCasuale(6);
-    ImgDado(i).SetPicture(ImmagineInstallazione("Immagini\\" + std::to_string(k) + ".jpg"));
+    ImgDado(i).SetPicture(ImmagineInstallazione(FileSimbolo(k)));
   }
   cmdLanciaDado.SetPicture(ImmagineInstallazione("Immagini\\01.jpg"));
   ImgEsci(0).SetPicture(ImmagineInstallazione("Immagini\\4.jpg"));
@@ -107,11 +105,7 @@ void frmVantrice::Load() {
   if (primo >= 17 && primo <= 28) lblBack.SetCaption(std::to_string(kDurateBrani[primo - 17]));
   if (lblOpz(1).Caption() == "Sì") {
     TmrMusiche.SetEnabled(true);
-    if (SoundDevice* brano = BranoCorrente()) {
-      brano->SetCommand("Prev");
-      brano->SetCommand("Open");
-      brano->SetCommand("Play");
-    }
+    if (SoundDevice* brano = BranoCorrente()) brano->PlayFromStart();
   }
 
   EstraiMancheAiutino();

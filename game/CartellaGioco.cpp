@@ -24,3 +24,11 @@ std::string CercaRadiceGioco(const FileSystem& files) {
 std::string PercorsoGioco(std::string_view radice, std::string_view fileInside) {
   return JoinGamePath(JoinGamePath(radice, "Vantrice"), fileInside);
 }
+
+std::string FileSimbolo(long simbolo) {
+  return "Immagini\\" + std::to_string(simbolo) + ".jpg";
+}
+
+std::string FileFoto(long n) {
+  return std::string("Foto\\Foto") + (n < 10 ? "0" : "") + std::to_string(n) + ".jpg";
+}

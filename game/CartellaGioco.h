@@ -13,3 +13,8 @@ std::string CercaRadiceGioco(const FileSystem& files);
 
 // The game path of a file of the install folder under a root, such as "Suoni\Click.wav".
 std::string PercorsoGioco(std::string_view radice, std::string_view fileInside);
+
+// The picture of symbol 1 to 6, "Immagini\1.jpg" to "Immagini\6.jpg", inside the install folder.
+std::string FileSimbolo(long simbolo);
+// The photo n of the city, "Foto\Foto01.jpg" to "Foto\Foto15.jpg", inside the install folder.
+std::string FileFoto(long n);

@@ -37,13 +37,6 @@ void FermaMusica(frmVantrice& b) {
   if (SoundDevice* brano = b.BranoCorrente()) brano->SetCommand("Close");
 }
 
-// "Prev", "Open", "Play" whatever the sounds option says: the caller has decided.
-void Suona(SoundDevice& device) {
-  device.SetCommand("Prev");
-  device.SetCommand("Open");
-  device.SetCommand("Play");
-}
-
 // The line of the panel under the greeting, by the outcome and by the human's record.
 std::string RigaRisultato(long umano, long rivale, long record) {
   const int esito = umano > rivale ? 0 : umano == rivale ? 1 : 2;
@@ -102,7 +95,7 @@ void frmVantrice::ConcludiPartita() {
     SuonaEffetto(15);
     if (lblOpz(1).Caption() == "Sì") {
       FermaMusica(*this);
-      Suona(mmcSuoni(0));
+      mmcSuoni(0).PlayFromStart();
     }
     for (int k = 0; k <= 9; ++k) {
       ShpDadiV(k).SetVisible(true);
@@ -120,7 +113,7 @@ void frmVantrice::ConcludiPartita() {
   } else {
     if (lblOpz(0).Caption() == "Sì") {
       FermaMusica(*this);
-      Suona(mmcSuoni(33));
+      mmcSuoni(33).PlayFromStart();
     }
     ImgDeco(0).SetVisible(true);
     lblVinte(0).SetCaption(std::to_string(Val(lblVinte(0).Caption()) + 1));

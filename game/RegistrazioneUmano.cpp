@@ -1,4 +1,5 @@
 // The human registers a category of his sheet, and the turn passes to the computer.
+#include "game/TabellaCategorie.h"
 #include "game/frmVantrice.h"
 
 namespace {
@@ -27,11 +28,7 @@ void frmVantrice::lblPunti_Click(int c) {
   // The proposal of the last reveal is what counts; a cell the dice do not score shows "0".
   lblPunti(0).SetCaption(lblPunti(c).Caption());
   lblTurnoDiGioco.SetCaption("PC");
-  for (int k = 1; k <= 15; ++k) {
-    if (lblPunti(k).BackColor() == Colore::Verde) continue;
-    lblPunti(k).SetBackColor(Colore::Bianco);
-    lblPunti(k).SetCaption("");
-  }
+  LiberaCelle(lblPunti, Colore::Verde);
   const std::string& punti = lblPunti(0).Caption();
   lblPunti(c).SetCaption(punti.empty() ? "0" : punti);
   lblPunti(c).SetBackColor(Colore::Verde);

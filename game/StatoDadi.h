@@ -1,6 +1,8 @@
 // The five dice: faces, holds, pictures, symbol counts, and the list of the dice thrown last.
 #pragma once
 
+#include <functional>
+
 #include "platform/ControlArray.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -19,4 +21,10 @@ struct StatoDadi {
   ControlArray<Label> lblValoreDado{"lblValoreDado", 1, 5};
   Label lblConta;         // step counter of the reveals and of the computer's keep
   Label lblNumeroLancio;  // the human's next throw "1" to "4"; the computer's throw "1" to "3"
+
+  // Counts the symbols of all five dice into lblSimboli; a die with no face counts for nothing.
+  void ContaSimboli();
+  // Lists the dice that a throw has drawn, in the order of their places, for the reveal:
+  // lblSegno and lblValoreDado, the entry after the last one "".
+  void ElencaLanciati(const std::function<bool(int)>& lanciato);
 };

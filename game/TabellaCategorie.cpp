@@ -63,6 +63,14 @@ ContaSimboli LeggiSimboli(const ControlArray<Label>& lblSimboli) {
   return n;
 }
 
+void LiberaCelle(ControlArray<Label>& celle, Colore presa) {
+  for (int c = 1; c <= 15; ++c) {
+    if (celle(c).BackColor() == presa) continue;
+    celle(c).SetBackColor(Colore::Bianco);
+    celle(c).SetCaption("");
+  }
+}
+
 void ProponiCategorie(ControlArray<Label>& celle, const ContaSimboli& n, Colore presa) {
   for (int c = 1; c <= 15; ++c) {
     Label& cella = celle(c);

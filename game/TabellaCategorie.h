@@ -30,6 +30,10 @@ int PuntiCategoria(int c, const ContaSimboli& n);
 // The symbol counts as the board holds them in lblSimboli(1..6).
 ContaSimboli LeggiSimboli(const ControlArray<Label>& lblSimboli);
 
+// Withdraws the proposals of a sheet: every cell that is not of the sheet's taken colour turns
+// white with no caption; taken cells stay as they are.
+void LiberaCelle(ControlArray<Label>& celle, Colore presa);
+
 // Proposes on a sheet every free category that the dice make: a cell that is not of the sheet's
 // taken colour and that the dice score turns light red with its points; then every cell still
 // without a caption shows "0". Cells that do not score keep their background.

@@ -1,6 +1,8 @@
 // The human's throws: drawing the free dice, revealing them one per tick, holding dice.
 #include <string>
 
+#include "game/CartellaGioco.h"
+#include "game/TabellaCategorie.h"
 #include "game/frmVantrice.h"
 #include "platform/Val.h"
 
@@ -17,10 +19,6 @@ const char* const kSuggerimentoTerzoLancio =
 const char* const kSuggerimentoRegistra =
     "Scegli ora una delle combinazioni che ritieni più opportuna cliccando, nella tabella, sopra "
     "la relativa casellina (puoi anche cliccare su un riquadro a zero punti)!";
-
-std::string FacciaDado(int simbolo) {
-  return "Immagini\\" + std::to_string(simbolo) + ".jpg";
-}
 
 }  // namespace
 
@@ -42,12 +40,7 @@ void frmVantrice::cmdLanciaDado_Click() {
   if (lancio != "1" && lancio != "2" && lancio != "3") return;
 
   lblScritteVarie(21).SetCaption("");
-  for (int s = 1; s <= 6; ++s) lblSimboli(s).SetCaption("0");
-  for (int c = 1; c <= 15; ++c) {
-    if (lblPunti(c).BackColor() == Colore::Verde) continue;
-    lblPunti(c).SetBackColor(Colore::Bianco);
-    lblPunti(c).SetCaption("");
-  }
+  LiberaCelle(lblPunti, Colore::Verde);
   SuonaEffetto(9);
   // The level cannot change once the match is under way.
   if (lblManche.Caption() == "1") lblOpz(4).SetEnabled(false);
@@ -56,29 +49,11 @@ void frmVantrice::cmdLanciaDado_Click() {
     if (ShpDado(i).BackColor() == Colore::Bianco)
       lblDado(i).SetCaption(std::to_string(NumeroCasuale(6)));
   // Held dice count as much as the thrown ones.
-  for (int i = 1; i <= 5; ++i) {
-    const long simbolo = Val(lblDado(i).Caption());
-    if (simbolo < 1 || simbolo > 6) continue;
-    Label& conta = lblSimboli(static_cast<int>(simbolo));
-    conta.SetCaption(std::to_string(Val(conta.Caption()) + 1));
-  }
-  for (int k = 1; k <= 5; ++k) {
-    lblSegno(k).SetCaption("");
-    lblValoreDado(k).SetCaption("");
-  }
-  // The reveal shows the thrown dice in the order of their places; the entry after the last
-  // one stays empty and ends it.
-  int conta = 0;
+  ContaSimboli();
+  ElencaLanciati([this](int i) { return ShpDado(i).BackColor() == Colore::Bianco; });
   for (int i = 1; i <= 5; ++i) {
     if (ShpDado(i).BackColor() != Colore::Bianco) continue;
     ImgDado(i).SetPicture(Picture{});
-    ++conta;
-    lblSegno(conta).SetCaption(std::to_string(i));
-    lblValoreDado(conta).SetCaption(lblDado(i).Caption());
-  }
-  lblConta.SetCaption("0");
-  for (int i = 1; i <= 5; ++i) {
-    if (ShpDado(i).BackColor() != Colore::Bianco) continue;
     ShpDado(i).SetVisible(false);
     ImgDado(i).SetVisible(false);
   }
@@ -125,7 +100,7 @@ void frmVantrice::tmrPrimoLancioH_Timer() {
 
   const int posto = static_cast<int>(Val(lblSegno(passo).Caption()));
   const int simbolo = static_cast<int>(Val(lblValoreDado(passo).Caption()));
-  ImgDado(posto).SetPicture(ImmagineInstallazione(FacciaDado(simbolo)));
+  ImgDado(posto).SetPicture(ImmagineInstallazione(FileSimbolo(simbolo)));
   ShpDado(posto).SetVisible(true);
   ImgDado(posto).SetVisible(true);
   if (lblOpz(0).Caption() == "Sì") {

@@ -1,5 +1,6 @@
 // The victory animation: the ring of dice turns a face every two frames and the panel's texts
 // blink out three times in each cycle of twelve frames.
+#include "game/CartellaGioco.h"
 #include "game/frmVantrice.h"
 #include "platform/Val.h"
 
@@ -47,6 +48,6 @@ void frmVantrice::TmrVittoria_Timer() {
   const long primaFaccia = ((-(f - 1) / 2) % 6 + 6) % 6 + 1;
   for (int k = 0; k <= 9; ++k) {
     const long faccia = (primaFaccia - 1 + k % 5) % 6 + 1;
-    ImgVitt(k).SetPicture(ImmagineInstallazione("Immagini\\" + std::to_string(faccia) + ".jpg"));
+    ImgVitt(k).SetPicture(ImmagineInstallazione(FileSimbolo(faccia)));
   }
 }

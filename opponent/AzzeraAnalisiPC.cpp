@@ -1,5 +1,6 @@
 // The computer's analysis cleared at the end of its turn, so that the human's turn starts from a
 // clean board.
+#include "game/TabellaCategorie.h"
 #include "game/frmVantrice.h"
 
 void frmVantrice::AzzeraAnalisiPC() {
@@ -11,12 +12,7 @@ void frmVantrice::AzzeraAnalisiPC() {
   lblScelta.ForEach([](int, Label& segno) { segno.SetBackColor(Colore::Bianco); });
   lblScelta(0).SetCaption("");
   lblClick.SetCaption("");
-  for (int c = 1; c <= 15; ++c) {
-    Label& cella = lblPuntiPC(c);
-    if (cella.BackColor() == Colore::VerdeAcqua) continue;
-    cella.SetBackColor(Colore::Bianco);
-    cella.SetCaption("");
-  }
+  LiberaCelle(lblPuntiPC, Colore::VerdeAcqua);
   lblValoreComb.Azzera();
   lblPresenti.ForEach([](int, Label& conta) {
     conta.SetCaption("0");

@@ -68,11 +68,7 @@ void frmVantrice::ChiudiManchePC(int c) {
   Label& cella = lblPuntiPC(c);
   cella.SetBackColor(Colore::VerdeAcqua);
   cella.SetForeColor(Colore::Bianco);
-  for (int k = 1; k <= 15; ++k)
-    if (lblPuntiPC(k).BackColor() != Colore::VerdeAcqua) {
-      lblPuntiPC(k).SetBackColor(Colore::Bianco);
-      lblPuntiPC(k).SetCaption("");
-    }
+  LiberaCelle(lblPuntiPC, Colore::VerdeAcqua);
   lblNumeroLancio.SetCaption("1");
   lblContaSel.SetCaption("0");
   TmrMarcaPuntiPC.SetEnabled(false);

@@ -1,5 +1,6 @@
 // The computer's turn as a chain of timers, so that the player watches every step: the throw,
 // each die shown, the analysis and the decision, the dice kept and the others thrown again.
+#include "game/CartellaGioco.h"
 #include "game/frmVantrice.h"
 #include "platform/Val.h"
 
@@ -47,7 +48,6 @@ void frmVantrice::tmrLanciaDadoPC_Timer() {
 }
 
 void frmVantrice::LanciaDadiPC() {
-  for (int s = 1; s <= 6; ++s) lblSimboli(s).SetCaption("0");
   SuonaEffetto(9);
   for (int i = 1; i <= 5; ++i)
     if (lblScelta(i).BackColor() == Colore::Bianco)
@@ -71,24 +71,8 @@ void frmVantrice::LanciaDadiPC() {
     }
   }
 
-  for (int i = 1; i <= 5; ++i) {
-    const long faccia = Val(lblDado(i).Caption());
-    if (faccia < 1 || faccia > 6) continue;  // a face with no symbol counts for nothing
-    Label& conta = lblSimboli(static_cast<int>(faccia));
-    conta.SetCaption(std::to_string(Val(conta.Caption()) + 1));
-  }
-  lblConta.SetCaption("0");
-  for (int i = 1; i <= 5; ++i) {
-    lblSegno(i).SetCaption("");
-    lblValoreDado(i).SetCaption("");
-  }
-  int k = 0;
-  for (int i = 1; i <= 5; ++i) {
-    if (lblScelta(i).BackColor() != Colore::Bianco) continue;
-    ++k;
-    lblSegno(k).SetCaption(std::to_string(i));
-    lblValoreDado(k).SetCaption(lblDado(i).Caption());
-  }
+  ContaSimboli();
+  ElencaLanciati([this](int i) { return lblScelta(i).BackColor() == Colore::Bianco; });
   for (int i = 1; i <= 5; ++i)
     if (lblScelta(i).BackColor() == Colore::Bianco) {
       ShpDado(i).SetVisible(false);
@@ -104,7 +88,7 @@ void frmVantrice::TmrMostraDadiPCB_Timer() {
   if (k <= 6 && !lblSegno(static_cast<int>(k)).Caption().empty()) {
     const int d = static_cast<int>(Val(lblSegno(static_cast<int>(k)).Caption()));
     const std::string& f = lblValoreDado(static_cast<int>(k)).Caption();
-    ImgDado(d).SetPicture(ImmagineInstallazione("Immagini\\" + f + ".jpg"));
+    ImgDado(d).SetPicture(ImmagineInstallazione(FileSimbolo(Val(f))));
     ShpDado(d).SetVisible(true);
     ImgDado(d).SetVisible(true);
     if (lblOpz(0).Caption() == "Sì") SuonaEffetto(NumeroCasuale(2) == 1 ? 12 : 13);

@@ -76,12 +76,7 @@ void frmVantrice::ValutaCombinazioniPC() {
   lblPresenti(11).SetBackColor(Colore::Bianco);
   lblComb.ForEach([](int, Label& cella) { cella.SetBackColor(Colore::Bianco); });
   // The proposals of the previous throw go; what the computer has registered stays.
-  for (int c = 1; c <= 15; ++c) {
-    Label& cella = lblPuntiPC(c);
-    if (Registrata(cella)) continue;
-    cella.SetBackColor(Colore::Bianco);
-    cella.SetCaption("");
-  }
+  LiberaCelle(lblPuntiPC, Colore::VerdeAcqua);
 
   // A free category counts its dice whether or not it scores now: the count is how far the dice
   // have come toward it.

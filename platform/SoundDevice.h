@@ -27,6 +27,12 @@ class SoundDevice {
   // "Prev", "Open", "Play" plays a sound the first time and from the beginning ever after.
   void SetCommand(std::string_view command);
   const std::string& Command() const { return command_; }
+  // "Prev", "Open", "Play": from the beginning, whether the device was open or not.
+  void PlayFromStart() {
+    SetCommand("Prev");
+    SetCommand("Open");
+    SetCommand("Play");
+  }
 
   bool IsOpen() const { return player_ != nullptr; }
   // Closes the device with its form, without a command: the form is going away.

@@ -42,12 +42,11 @@ Picture frmSplashVantrice::ImmagineInstallazione(std::string_view fileInside) co
 }
 
 Picture frmSplashVantrice::FotoCitta(int n) const {
-  const std::string due = (n < 10 ? "0" : "") + std::to_string(n);
-  return ImmagineInstallazione("Foto\\Foto" + due + ".jpg");
+  return ImmagineInstallazione(FileFoto(n));
 }
 
 Picture frmSplashVantrice::ImmagineSimbolo(int simbolo) const {
-  return ImmagineInstallazione("Immagini\\" + std::to_string(simbolo) + ".jpg");
+  return ImmagineInstallazione(FileSimbolo(simbolo));
 }
 
 void frmSplashVantrice::AdattaSplashAlloSchermo() {

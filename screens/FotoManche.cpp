@@ -1,8 +1,7 @@
 // The photo of each manche: its order, drawn once per run, and its showing.
 #include "screens/FotoManche.h"
 
-#include <cstdio>
-
+#include "game/CartellaGioco.h"
 #include "game/frmVantrice.h"
 #include "platform/Val.h"
 #include "screens/OrdineCasuale.h"
@@ -44,9 +43,7 @@ void frmVantrice::MostraFotoManche() {
   if (m < 1 || m > 15) return;
   const long k = Val(lblOrdine(static_cast<int>(m)).Caption());
   if (k < 1 || k > 15) return;
-  char file[32];
-  std::snprintf(file, sizeof file, "Foto\\Foto%02ld.jpg", k);
-  ImgPanorami.SetPicture(ImmagineInstallazione(file));
+  ImgPanorami.SetPicture(ImmagineInstallazione(FileFoto(k)));
   lblScritteVarie(28).SetCaption(kFotoCitta[k - 1].didascalia);
   lblScritteVarie(28).SetForeColor(kFotoCitta[k - 1].colore);
 }

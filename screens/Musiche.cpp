@@ -30,9 +30,7 @@ void frmVantrice::AvviaBrano() {
   const int d = DispositivoBranoCorrente();
   if (d == 0) return;
   lblBack.SetCaption(std::to_string(kDurateBrani[d - 17]));
-  mmcSuoni(d).SetCommand("Prev");
-  mmcSuoni(d).SetCommand("Open");
-  mmcSuoni(d).SetCommand("Play");
+  mmcSuoni(d).PlayFromStart();
 }
 
 void frmVantrice::TmrMusiche_Timer() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/ColoriVicini.h"
+
 #include "harness/TestEnvironment.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
@@ -82,11 +84,6 @@ class FormViewTest : public ::testing::Test {
     view.Refresh();
     return view.grab().toImage();
   }
-  static bool Near(QColor a, QColor b, int tolerance = 12) {
-    return std::abs(a.red() - b.red()) <= tolerance &&
-           std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-  }
 
   TestEnvironment env;
   Board board{env.services};
@@ -110,7 +107,7 @@ TEST_F(FormViewTest, PaintsEachControlWithItsColoursAtItsPixels) {
       {530, 330, QColor(0, 192, 0), "a label inside the frame, placed relative to it"},
   };
   for (const Case& c : cases)
-    EXPECT_TRUE(Near(image.pixelColor(c.x, c.y), c.expected))
+    EXPECT_TRUE(ColoriVicini(image.pixelColor(c.x, c.y), c.expected))
         << c.what << ": " << image.pixelColor(c.x, c.y).name().toStdString();
   // The caption "3" is drawn in black somewhere in the cell's middle.
   bool dark = false;
@@ -126,7 +123,7 @@ TEST_F(FormViewTest, HiddenControlsAndAMissingPictureLeaveWhatLiesBehind) {
   const QImage image = Render();
   EXPECT_TRUE(board.photo.GetPicture().Empty());
   for (QPoint p : {QPoint(402, 102), QPoint(150, 350), QPoint(530, 330)})
-    EXPECT_TRUE(Near(image.pixelColor(p), QColor(0, 128, 128))) << p.x() << "," << p.y();
+    EXPECT_TRUE(ColoriVicini(image.pixelColor(p), QColor(0, 128, 128))) << p.x() << "," << p.y();
 }
 
 TEST_F(FormViewTest, AClickAtAControlsPixelReachesItsHandler) {

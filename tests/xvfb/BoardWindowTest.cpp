@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/ColoriVicini.h"
+
 #include "game/frmVantrice.h"
 #include "harness/SoundRecorder.h"
 #include "harness/TestDoubles.h"
@@ -39,10 +41,6 @@ class BoardWindowTest : public ::testing::Test {
     const double w = screen.WidthTwips() / 15360.0 / screen.TwipsPerPixelX();
     const double h = screen.HeightTwips() / 11520.0 / screen.TwipsPerPixelY();
     return shot.pixelColor(static_cast<int>(left * w), static_cast<int>(top * h));
-  }
-  static bool Near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
-           std::abs(a.blue() - b.blue()) < 12;
   }
 
   QtScheduler scheduler;
@@ -88,7 +86,7 @@ TEST_F(BoardWindowTest, TheBoardFillsTheScreenWithEveryControlInItsPlace) {
       {14000, 300, QColor(255, 255, 255), "the logo's tile above the logo"},
   };
   for (const Case& c : cases)
-    EXPECT_TRUE(Near(At(shot, c.left, c.top), c.expected))
+    EXPECT_TRUE(ColoriVicini(At(shot, c.left, c.top), c.expected))
         << c.what << ": " << At(shot, c.left, c.top).name().toStdString();
   // The throw button stands where the board puts it.
   QWidget* button = view->findChild<QWidget*>();
