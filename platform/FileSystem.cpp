@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,44 @@ void FlushFolder(const std::filesystem::path& folder) {
 }
 
 std::atomic<unsigned> temporaryCount{0};
+
+// The hidden temporary file beside "name" that one save writes before its rename.
+std::string TemporaryName(const std::string& name, pid_t pid, unsigned count) {
+  return "." + name + "." + std::to_string(pid) + "-" + std::to_string(count) + ".tmp";
+}
+
+// The process id in a name of exactly that form for this file, or 0.
+pid_t PidOfTemporary(std::string_view candidate, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (!candidate.starts_with(prefix) || !candidate.ends_with(".tmp")) return 0;
+  candidate.remove_prefix(prefix.size());
+  candidate.remove_suffix(4);
+  const std::size_t dash = candidate.find('-');
+  if (dash == std::string_view::npos) return 0;
+  const auto allDigits = [](std::string_view digits) {
+    return !digits.empty() && digits.size() <= 9 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!allDigits(candidate.substr(0, dash)) || !allDigits(candidate.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(candidate.substr(0, dash))));
+}
+
+bool IsAnotherLiveProcess(pid_t pid) {
+  return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// A save killed between writing its temporary file and the rename leaves that file behind.
+// Removes such leftovers of saves of the same file, ours and those of ended processes; a
+// temporary file of another running game may be its save in progress and stays.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string candidate = entry->path().filename().string();
+    const pid_t pid = PidOfTemporary(candidate, name);
+    if (pid > 0 && !IsAnotherLiveProcess(pid)) unlink((folder / candidate).c_str());
+  }
+}
 
 }  // namespace
 
@@ -158,10 +197,11 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
   const std::string name = target.filename().string();
   std::filesystem::path temporary;
   int descriptor = -1;
-  // A name left by an earlier run that died halfway is not ours to overwrite: take the next.
+  RemoveLeftoverTemporaries(folder, name);
+  // A name that turned up meanwhile, from another game saving at once, is not ours to
+  // overwrite: take the next.
   for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    temporary = folder / ("." + name + "." + std::to_string(getpid()) + "-" +
-                          std::to_string(temporaryCount++) + ".tmp");
+    temporary = folder / TemporaryName(name, getpid(), temporaryCount++);
     descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) return false;
   }

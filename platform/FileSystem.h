@@ -34,10 +34,13 @@ class FileSystem {
   std::optional<std::string> ReadPrefix(std::string_view gamePath, std::size_t maxBytes) const;
 
   // Replaces the whole content of the file, or creates it in an existing folder. The bytes go
-  // first to a hidden temporary file beside it, which is flushed to the disk and then renamed
-  // over the old file, so a failed or interrupted write leaves the old content whole and no
-  // temporary file behind. A link to a file replaces the file it points to and stays a link.
-  // False when anything fails, and when a folder or another non-file stands in the way.
+  // first to a hidden temporary file beside it (".Dati.txt.<pid>-<count>.tmp"), which is
+  // flushed to the disk and then renamed over the old file, so a failed or interrupted write
+  // leaves the old content whole. A failed write removes its temporary file; one left by a
+  // write that was killed is removed by the next replacement of the same file, unless the
+  // process that wrote it still runs. A link to a file replaces the file it points to and
+  // stays a link. False when anything fails, and when a folder or another non-file stands in
+  // the way.
   bool ReplaceWhole(std::string_view gamePath, std::string_view bytes);
 
  private:

@@ -232,4 +232,67 @@ TEST_F(FileSystemTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"Dati.txt"});
 }
 
+TEST_F(FileSystemTest, ReplaceWholeRemovesWhatEarlierInterruptedSavesOfTheSameFileLeft) {
+  // A process that has ended, whose leftovers nobody is still writing.
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string dead = std::to_string(ended);
+  const std::string ours = std::to_string(getpid());
+  // A second game still running may be halfway through its own save of the file.
+  const std::string alive = std::to_string(getppid());
+
+  const fs::path folder = working_ / "Vantrice";
+  Write(folder / "Dati.txt", "vecchio");
+  const std::vector<std::string> leftovers = {".Dati.txt." + dead + "-0.tmp",
+                                              ".Dati.txt." + dead + "-17.tmp",
+                                              ".Dati.txt." + ours + "-3.tmp"};
+  const std::vector<std::string> others = {
+      ".Dati.txt." + alive + "-0.tmp",  // in flight in the other game
+      ".Nome.txt." + dead + "-0.tmp",   // another file's
+      ".Dati.txt.notes",
+      "Dati.txt.bak",
+      ".Dati.txt." + dead + "-0.tmp.old",
+      ".Dati.txt." + dead + "-.tmp",
+      ".Dati.txt.-0.tmp",
+      ".Dati.txt.x" + dead + "-0.tmp",
+      "..Dati.txt." + dead + "-0.tmp",
+  };
+  for (const std::string& name : leftovers) Write(folder / name, "mezzo");
+  for (const std::string& name : others) Write(folder / name, "altro");
+
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
+  EXPECT_EQ(Read(folder / "Dati.txt"), "nuovo");
+  std::vector<std::string> kept = others;
+  kept.push_back("Dati.txt");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(folder), kept);
+  for (const std::string& name : others) EXPECT_EQ(Read(folder / name), "altro") << name;
+}
+
+TEST_F(FileSystemTest, SavesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
+  const fs::path folder = working_ / "Vantrice";
+  Write(folder / "Dati.txt", "vecchio");
+  for (int run = 0; run < 20; ++run) {
+    // A child allowed files of 16 bytes at most, with SIGXFSZ left to kill it: it dies inside
+    // its write, after its temporary file exists and before the rename.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit limit{16, 16};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+      files_.ReplaceWhole("Vantrice\\Dati.txt", std::string(4096, 'n'));
+      _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_EQ(Names(folder).size(), 2u) << "the old file and the killed save's temporary file";
+    EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo " + std::to_string(run)));
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Dati.txt"}) << run;
+  }
+  EXPECT_EQ(Read(folder / "Dati.txt"), "nuovo 19");
+}
+
 }  // namespace
