@@ -15,14 +15,12 @@ std::string PercorsoDati(const std::string& radice, const char* file) {
   return JoinGamePath(JoinGamePath(radice, "Vantrice"), file);
 }
 
-// The writers produce a few short lines of text. A file far longer than that, or holding
-// control characters other than the line ends, is no data file of the game: it gives no
-// field at all, and every caption keeps its design value.
+// The writers produce a few short lines of text, which may hold any control character a
+// pasted name brings but a NUL byte. A file far longer than that, or holding a NUL byte, is
+// no data file of the game: it gives no field at all, and every caption keeps its design
+// value.
 bool FileDiTesto(const std::string& bytes) {
-  if (bytes.size() > kLimiteFileDati) return false;
-  for (unsigned char c : bytes)
-    if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') return false;
-  return true;
+  return bytes.size() <= kLimiteFileDati && bytes.find('\0') == std::string::npos;
 }
 
 FieldReader Apri(const FileSystem& files, const std::string& percorso) {

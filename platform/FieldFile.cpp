@@ -14,8 +14,11 @@ bool IsBlank(char c) {
 }  // namespace
 
 void FieldWriter::Text(std::string_view utf8) {
+  std::string text = Utf8ToWindows1252(utf8);
+  for (char& c : text)
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   bytes_ += '"';
-  bytes_ += Utf8ToWindows1252(utf8);
+  bytes_ += text;
   bytes_ += "\"\r\n";
 }
 

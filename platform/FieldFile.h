@@ -10,7 +10,8 @@
 class FieldWriter {
  public:
   // The text between double quotes, as it is: a double quote inside is not escaped, so such
-  // a text reads back only up to it.
+  // a text reads back only up to it. A line end or a NUL byte inside becomes a blank, so that
+  // a text pasted with them can neither split its field nor make the file unreadable.
   void Text(std::string_view utf8);
   // A bare decimal number. The game stores no negative number, but one keeps its sign rather
   // than turning into a different value.

@@ -103,6 +103,98 @@ TEST_F(DataFilesTest, ARoundTripKeepsEveryCaptionAndThePhotoFlag) {
   EXPECT_NE(ReadData("Dati.txt").find("\r\n0\r\n\"Opzioni\"\r\n"), std::string::npos);
 }
 
+// Every control character a pasted name may bring, but the two line ends.
+std::string ControlCharacters() {
+  std::string controls;
+  for (char c = 0x01; c < 0x20; ++c)
+    if (c != '\r' && c != '\n') controls += c;
+  return controls;
+}
+
+TEST_F(DataFilesTest, NamesHoldingControlCharactersReadBackWithTheWholeReport) {
+  std::filesystem::create_directories(env.working.Path() / "Vantrice");
+  frmVantrice& b = Started();
+  const std::string avversario = "Zia" + ControlCharacters() + "Piè";
+  const std::string giocatore = ControlCharacters() + "Marta\t";
+  b.lblVinte(0).SetCaption("12");
+  b.lblPuntiRecord(0).SetCaption("64");
+  b.lblData(0).SetCaption("3/4/26");
+  b.lblVinte(1).SetCaption("9");
+  b.lblPuntiRecord(1).SetCaption("");
+  b.lblData(1).SetCaption("- - -");
+  b.lblScritteVarie(9).SetCaption("IL RESOCONTO");
+  b.lblPartiteGiocate.SetCaption("21");
+  b.lblPulsanti(1).SetForeColor(Colore::Nero);
+  b.lblPulsanti(2).SetCaption("Opzioni");
+  b.lblOpz(0).SetCaption("No");
+  b.lblOpz(3).SetCaption("No");
+  b.lblOpz(1).SetCaption("No");
+  b.lblOpz(2).SetCaption("Veloce");
+  b.lblPuntiComplessiviLD.SetCaption("1034");
+  b.lblPuntiComplessiviH.SetCaption("987");
+  b.lblMediaLD.SetCaption("49,2");
+  b.lblMediaH.SetCaption("47");
+  b.lblOpz(4).SetCaption("Difficile");
+  b.lblGiocatori(0).SetCaption(avversario);
+  b.lblGiocatori(1).SetCaption(giocatore);
+  b.SalvaDati();
+  b.SalvaNome();
+  EXPECT_EQ(ReadData("Nome.txt"), "\"" + ControlCharacters() + "Marta\t\"\r\n");
+
+  frmVantrice again(env.services);
+  again.Show();
+  for (auto [a, c] : std::initializer_list<std::pair<Label*, Label*>>{
+           {&b.lblVinte(0), &again.lblVinte(0)},
+           {&b.lblPuntiRecord(0), &again.lblPuntiRecord(0)},
+           {&b.lblData(0), &again.lblData(0)},
+           {&b.lblVinte(1), &again.lblVinte(1)},
+           {&b.lblPuntiRecord(1), &again.lblPuntiRecord(1)},
+           {&b.lblData(1), &again.lblData(1)},
+           {&b.lblScritteVarie(9), &again.lblScritteVarie(9)},
+           {&b.lblPartiteGiocate, &again.lblPartiteGiocate},
+           {&b.lblPulsanti(2), &again.lblPulsanti(2)},
+           {&b.lblOpz(0), &again.lblOpz(0)},
+           {&b.lblOpz(3), &again.lblOpz(3)},
+           {&b.lblOpz(1), &again.lblOpz(1)},
+           {&b.lblOpz(2), &again.lblOpz(2)},
+           {&b.lblPuntiComplessiviLD, &again.lblPuntiComplessiviLD},
+           {&b.lblPuntiComplessiviH, &again.lblPuntiComplessiviH},
+           {&b.lblMediaLD, &again.lblMediaLD},
+           {&b.lblMediaH, &again.lblMediaH},
+           {&b.lblOpz(4), &again.lblOpz(4)},
+           {&b.lblGiocatori(0), &again.lblGiocatori(0)}})
+    EXPECT_EQ(c->Caption(), a->Caption()) << a->Name();
+  EXPECT_EQ(again.lblPulsanti(1).ForeColor(), Colore::Nero);
+  EXPECT_EQ(again.lblGiocatori(0).Caption(), avversario);
+  TextBox nome;
+  LeggiNome(env.files, "", nome);
+  EXPECT_EQ(nome.Text(), giocatore);
+}
+
+TEST_F(DataFilesTest, ALineEndOrANulInANameBecomesABlankAndSplitsNoField) {
+  std::filesystem::create_directories(env.working.Path() / "Vantrice");
+  frmVantrice& b = Started();
+  b.lblGiocatori(0).SetCaption("Zia\r\nPiè");
+  b.lblGiocatori(1).SetCaption(std::string("Ma\rr\nta\0!", 9));
+  b.lblMediaH.SetCaption("47");
+  b.SalvaDati();
+  b.SalvaNome();
+  std::string dati = kDatiProgetto;
+  dati.replace(dati.find("\"\"\r\n\"Medio\""), 4, "\"47\"\r\n");
+  dati.replace(dati.find("\"Vantrice\""), 10, "\"Zia  Pi\xE8\"");
+  EXPECT_EQ(ReadData("Dati.txt"), dati);
+  EXPECT_EQ(ReadData("Nome.txt"), "\"Ma r ta !\"\r\n");
+
+  frmVantrice again(env.services);
+  again.Show();
+  EXPECT_EQ(again.lblMediaH.Caption(), "47");
+  EXPECT_EQ(again.lblOpz(4).Caption(), "Medio");
+  EXPECT_EQ(again.lblGiocatori(0).Caption(), "Zia  Piè");
+  TextBox nome;
+  LeggiNome(env.files, "", nome);
+  EXPECT_EQ(nome.Text(), "Ma r ta !");
+}
+
 TEST_F(DataFilesTest, AShortFileKeepsTheDesignValuesOfTheFieldsItLacks) {
   WriteData("Dati.txt", "\"4\"\r\n\"71\"\r\n\"2/9/26\"\r\n");
   frmVantrice& b = Started();

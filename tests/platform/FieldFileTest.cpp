@@ -38,6 +38,9 @@ TEST(FieldWriterTest, WritesEachFieldOnItsOwnLineInWindows1252) {
        "\"Il \"Dado\"\"\r\n"},
       {"a comma, not escaped", [](FieldWriter& w) { w.Text("Rossi, Mario"); },
        "\"Rossi, Mario\"\r\n"},
+      {"line ends and NUL bytes become blanks, other control characters stay",
+       [](FieldWriter& w) { w.Text(std::string("uno\r\ndue\rtre\nquattro\0\t\x1B", 23)); },
+       "\"uno  due tre quattro \t\x1B\"\r\n"},
       {"fields in order",
        [](FieldWriter& w) {
          w.Text("0");
@@ -65,7 +68,7 @@ TEST(FieldReaderTest, ReadsBackTypicalFieldsAsTheyWereWritten) {
                                           "Zia Pi\u00E8, la furba",
                                           "  spazi  ",
                                           "5 \u20AC",
-                                          "riga uno\r\nriga due",
+                                          "riga uno\x01\x0B\x1B\x1F riga due",
                                           "3/4/26"};
   FieldWriter writer;
   for (const std::string& text : texts) writer.Text(text);
