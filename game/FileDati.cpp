@@ -63,7 +63,7 @@ void frmVantrice::CaricaDati() {
   Leggi(dati, lblGiocatori(0));
 }
 
-void frmVantrice::SalvaDati() {
+bool frmVantrice::SalvaDati() {
   FieldWriter dati;
   dati.Text(lblVinte(0).Caption());
   dati.Text(lblPuntiRecord(0).Caption());
@@ -85,22 +85,21 @@ void frmVantrice::SalvaDati() {
   dati.Text(lblMediaH.Caption());
   dati.Text(lblOpz(4).Caption());
   dati.Text(lblGiocatori(0).Caption());
-  // A file that cannot be written keeps its old content whole.
-  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Dati.txt"), dati.Bytes());
+  return services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Dati.txt"), dati.Bytes());
 }
 
-void frmVantrice::SalvaNome() {
-  ScriviUnCampo("Nome.txt", lblGiocatori(1).Caption());
+bool frmVantrice::SalvaNome() {
+  return ScriviUnCampo("Nome.txt", lblGiocatori(1).Caption());
 }
 
-void frmVantrice::SalvaMusiche() {
-  ScriviUnCampo("Musiche.txt", lblOpz(1).Caption());
+bool frmVantrice::SalvaMusiche() {
+  return ScriviUnCampo("Musiche.txt", lblOpz(1).Caption());
 }
 
-void frmVantrice::ScriviUnCampo(const char* file, const std::string& testo) {
+bool frmVantrice::ScriviUnCampo(const char* file, const std::string& testo) {
   FieldWriter campo;
   campo.Text(testo);
-  services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), file), campo.Bytes());
+  return services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), file), campo.Bytes());
 }
 
 void LeggiNome(const FileSystem& files, const std::string& radice, TextBox& TxtNomeGiocatore) {

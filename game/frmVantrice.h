@@ -51,13 +51,14 @@ class frmVantrice : public Form,
   // Rescaling to a screen other than the design one.
   void AdattaGiocoAlloSchermo();
 
-  // The data files.
+  // The data files. Each writer answers whether its file now holds what it wrote; one that
+  // fails leaves the old file whole.
   void CaricaDati();
-  void SalvaDati();
-  void SalvaNome();
-  void SalvaMusiche();
+  bool SalvaDati();
+  bool SalvaNome();
+  bool SalvaMusiche();
   // Writes a data file of one text field.
-  void ScriviUnCampo(const char* file, const std::string& testo);
+  bool ScriviUnCampo(const char* file, const std::string& testo);
 
   // The photo of each manche.
   void NuovoOrdineFoto();

@@ -1,6 +1,7 @@
 // The exit question: "NO" closes it, "SI" says goodbye, saves the data files and starts the way
 // to the author panel.
 #include "game/frmVantrice.h"
+#include "screens/frmVantriceKZ.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ void frmVantrice::lblESci_Click(int i) {
   FraPannello(0).SetVisible(false);
   SuonaEffetto(10);
   TmrEsci.SetEnabled(true);
-  SalvaDati();
-  SalvaNome();
-  SalvaMusiche();
+  // Each file is tried even when an earlier one failed: what can be saved is saved.
+  bool salvati = SalvaDati();
+  salvati = SalvaNome() && salvati;
+  salvati = SalvaMusiche() && salvati;
+  if (!salvati && autori_) autori_->ResocontoNonAggiornato();
 }

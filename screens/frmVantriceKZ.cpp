@@ -35,6 +35,11 @@ const Riga kRiquadro[] = {
     {41, "Le tue partite"}, {42, "restano nel resoconto:"}, {44, "vittorie, record e medie"},
     {43, "ti aspettano"},   {49, "al prossimo avvio."},
 };
+// The same frame when the report could not be saved: one line in its middle, short enough
+// to stay inside the frame.
+const Riga kRiquadroNonAggiornato[] = {
+    {41, ""}, {42, ""}, {44, "Il resoconto non è stato aggiornato"}, {43, ""}, {49, ""},
+};
 const Riga kDidascalie[] = {
     {45, "Vantrice"},
     {46, "cinque dadi, sei simboli"},
@@ -93,6 +98,11 @@ void frmVantriceKZ::Load() {
   regola.Geometria(ShpKZ);
   regola.Geometria(FraKZ);
   regola.Geometria(ImgKZ);
+}
+
+void frmVantriceKZ::ResocontoNonAggiornato() {
+  for (const Riga& riga : kRiquadroNonAggiornato)
+    lblScritteVarie(riga.indice).SetCaption(riga.testo);
 }
 
 void frmVantriceKZ::lblKZ_Click(int /*index*/) {

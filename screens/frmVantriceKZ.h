@@ -14,6 +14,9 @@ class frmVantriceKZ : public Form {
 
   // Either part of the button, face or caption, ends the panel, silently.
   void lblKZ_Click(int index);
+  // The exit could not save the report: the frame on the right says so in place of the
+  // promise that the games are kept.
+  void ResocontoNonAggiornato();
 
   Frame FraKZ;  // the background, which holds every other control
   // (0) the frame line along the edges, (1) the frame line about the lower lines on the right.

@@ -1,4 +1,9 @@
 // The way out: the exit timer, the author panel with its rescaling and its "OK", the end.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +82,62 @@ TEST_F(AuthorPanelTest, RescalesAtLoadOnlyOnAScreenOfAnotherHeight) {
     EXPECT_FLOAT_EQ(panel.ImgKZ.Height(), c.screen.height == 11520 ? 8220 : 10960);
     EXPECT_FLOAT_EQ(panel.lblScritteVarie(49).FontSize(), c.screen.height == 11520 ? 12 : c.font);
     EXPECT_FLOAT_EQ(panel.ShpKZ(1).Top(), c.screen.height == 11520 ? 8280 : 11040);
+  }
+}
+
+// The lines of the frame on the right, top to bottom.
+std::vector<std::string> RigheDelRiquadro(frmVantriceKZ& panel) {
+  std::vector<std::string> righe;
+  for (int i : {41, 42, 44, 43, 49}) righe.push_back(panel.lblScritteVarie(i).Caption());
+  return righe;
+}
+
+TEST_F(AuthorPanelTest, TheFrameSaysWhetherTheExitCouldSaveTheReport) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> salvato = {"Le tue partite",
+                                            "restano nel resoconto:", "vittorie, record e medie",
+                                            "ti aspettano", "al prossimo avvio."};
+  const std::vector<std::string> nonSalvato = {"", "", "Il resoconto non è stato aggiornato", "",
+                                               ""};
+  struct Caso {
+    const char* what;
+    void (*prepara)(const fs::path& cartella);
+    bool riesce;
+  };
+  std::vector<Caso> casi = {
+      {"a folder to write in", [](const fs::path& c) { fs::create_directories(c); }, true},
+      {"a plain file where the install folder should be",
+       [](const fs::path& c) { std::ofstream(c) << "x"; }, false},
+      {"a folder in the way of \"Dati.txt\"",
+       [](const fs::path& c) { fs::create_directories(c / "Dati.txt"); }, false},
+      {"a folder in the way of \"Nome.txt\"",
+       [](const fs::path& c) { fs::create_directories(c / "Nome.txt"); }, false},
+      {"a folder in the way of \"Musiche.txt\"",
+       [](const fs::path& c) { fs::create_directories(c / "Musiche.txt"); }, false},
+  };
+  // Root writes into a read-only folder all the same.
+  if (geteuid() != 0)
+    casi.push_back({"a read-only folder",
+                    [](const fs::path& c) {
+                      fs::create_directories(c);
+                      chmod(c.c_str(), 0555);
+                    },
+                    false});
+  for (const Caso& caso : casi) {
+    TestEnvironment own;
+    own.random.AllowSeeded(7);
+    const fs::path cartella = own.working.Path() / "Vantrice";
+    caso.prepara(cartella);
+    frmVantrice b(own.services);
+    frmVantriceKZ panel(own.services);
+    b.SetFinestre(nullptr, &panel);
+    b.Show();
+    b.Click(X(b.lblPulsanti(0)), Y(b.lblPulsanti(0)));
+    b.Click(X(b.lblESci(0)), Y(b.lblESci(0)));
+    own.clock.Advance(800);
+    EXPECT_TRUE(panel.Visible()) << caso.what;
+    EXPECT_EQ(RigheDelRiquadro(panel), caso.riesce ? salvato : nonSalvato) << caso.what;
+    chmod(cartella.c_str(), 0755);
   }
 }
 
