@@ -107,8 +107,8 @@ TEST_F(OptionsPanelTest, MusicOffClosesTheTrackAndOnStartsTheSameTrackFromItsBeg
 
 TEST_F(OptionsPanelTest, MusicOffLeavesTheVictoryMusicAlone) {
   frmVantrice& b = board();
-  b.mmcSuoni(29).SetCommand("Open");
-  b.mmcSuoni(29).SetCommand("Play");
+  b.mmcSuoni(0).SetCommand("Open");
+  b.mmcSuoni(0).SetCommand("Play");
   env.sounds.Clear();
   Clicca(b.lblOpz(1));
   std::vector<SoundRecorder::Sent> spento = Effetto(7);
