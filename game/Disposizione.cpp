@@ -178,12 +178,22 @@ void frmVantrice::Disponi() {
   cmdRiazzeraIlGioco.SetCaption("OK");
   cmdRiazzeraIlGioco.SetFont(Times(14.25f));
   cmdRiazzeraIlGioco.SetBackColor(kCianoPulsante);
-  const float anello[] = {240, 1050, 1860, 2670, 3480, 3480, 2670, 1890, 1050, 240};
+  // The ring, down the left column and up the right one: each picture stands 60 twips in from
+  // its square's corner, but the eighth, which stands only 30 twips under its square's top.
+  struct Dado {
+    float formaLeft, formaTop, figuraLeft, figuraTop;
+  };
+  const Dado anello[] = {
+      {600, 240, 660, 300},     {600, 1050, 660, 1110},   {600, 1860, 660, 1920},
+      {600, 2670, 660, 2730},   {600, 3480, 660, 3540},   {8760, 3480, 8820, 3540},
+      {8760, 2670, 8820, 2730}, {8760, 1890, 8820, 1920}, {8760, 1050, 8820, 1110},
+      {8760, 240, 8820, 300},
+  };
   for (int i = 0; i <= 9; ++i) {
-    const float left = i < 5 ? 600 : 8760;
-    Forma(fine, ShpDadiV(i), left, anello[i], 735, 735, ShapeKind::RoundedSquare, Colore::Bianco,
-          false);
-    Figura(fine, ImgVitt(i), left + 60, anello[i] + 60, 615, 615);
+    const Dado& d = anello[i];
+    Forma(fine, ShpDadiV(i), d.formaLeft, d.formaTop, 735, 735, ShapeKind::RoundedSquare,
+          Colore::Bianco, false);
+    Figura(fine, ImgVitt(i), d.figuraLeft, d.figuraTop, 615, 615);
     ShpDadiV(i).SetVisible(false);
     ImgVitt(i).SetVisible(false);
   }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "media/CityViews.h"
@@ -80,21 +81,26 @@ std::vector<MediaFile> MediaFiles() {
     files.push_back({QString("Suoni/") + effect.name,
                      [make = effect.make] { return EncodeWave(make(), kEffectPeak); }});
 
-  // With no synthesiser each phrase is sung: one MIDI note per syllable.
+  // With no synthesiser each phrase is sung: one MIDI note per syllable. The goodbye must end
+  // before the main window closes every sound, 800 ms after the exit's "SI".
   const struct {
     const char* name;
     const char* text;
     std::vector<double> syllables;
-  } voices[] = {{"CiaoCiao.wav", "Ciao ciao!", {79, 76, 79, 76}},
-                {"Tocca a te.wav", "Tocca a te!", {72, 72, 76, 79}},
-                {"Gioca.wav", "Gioca!", {76, 79}},
-                {"Vai.wav", "Vai!", {72, 79}}};
+    double longestSeconds;  // 0: as long as it is said
+  } voices[] = {{"CiaoCiao.wav", "Ciao ciao!", {79, 76, 79, 76}, 0.75},
+                {"Tocca a te.wav", "Tocca a te!", {72, 72, 76, 79}, 0},
+                {"Gioca.wav", "Gioca!", {76, 79}, 0},
+                {"Vai.wav", "Vai!", {72, 79}, 0}};
   for (const auto& voice : voices)
-    files.push_back({QString("Suoni/") + voice.name,
-                     [text = QString(voice.text), syllables = voice.syllables] {
-                       return EncodeWave(SpokenPhrase(text, syllables), kVoicePeak);
-                     },
-                     true});
+    files.push_back(
+        {QString("Suoni/") + voice.name,
+         [text = QString(voice.text), syllables = voice.syllables, longest = voice.longestSeconds] {
+           Samples phrase = SpokenPhrase(text, syllables);
+           if (longest > 0) phrase = EndingWithin(std::move(phrase), longest);
+           return EncodeWave(phrase, kVoicePeak);
+         },
+         true});
   return files;
 }
 

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "media/Synth.h"
@@ -13,6 +15,11 @@ namespace {
 
 // Generous for a few syllables; a hung synthesiser must not hang the build.
 constexpr int kSpeechTimeoutMs = 15000;
+
+// Under a hundredth of the loudest sample (-40 dB) the tail of a phrase is heard as silence.
+constexpr float kQuietTail = 0.01f;
+// Long enough that the end never clicks, short enough to leave the last syllable whole.
+constexpr double kFadeSeconds = 0.04;
 
 std::optional<Samples> Speak(const QString& text) {
   const QString program = QStandardPaths::findExecutable("espeak-ng");
@@ -52,4 +59,21 @@ Samples SungSyllables(const std::vector<double>& notes) {
 Samples SpokenPhrase(const QString& italianText, const std::vector<double>& syllableNotes) {
   if (std::optional<Samples> speech = Speak(italianText)) return *speech;
   return SungSyllables(syllableNotes);
+}
+
+Samples EndingWithin(Samples sound, double seconds) {
+  float peak = 0;
+  for (float sample : sound) peak = std::max(peak, std::abs(sample));
+  std::size_t end = sound.size();
+  while (end > 0 && std::abs(sound[end - 1]) <= peak * kQuietTail) --end;
+  // Rounded down, so the sound never runs over by a sample.
+  end = std::min(end, static_cast<std::size_t>(std::floor(seconds * kSampleRate)));
+  sound.resize(end);
+  const std::size_t fade = std::min(end, static_cast<std::size_t>(SampleCount(kFadeSeconds)));
+  // A squared ramp: the last milliseconds are near silence even when a held note is cut.
+  for (std::size_t i = 0; i < fade; ++i) {
+    const float ramp = static_cast<float>(i) / static_cast<float>(fade);
+    sound[end - 1 - i] *= ramp * ramp;
+  }
+  return sound;
 }

@@ -44,11 +44,12 @@ void Form::Attach(SoundDevice& device) {
   sounds_.push_back(&device);
 }
 
+// The topmost shown control under the point that takes the mouse, enabled or not.
 Control* Form::HitIn(const Container& container, float x, float y) {
   const auto& children = container.Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     Control* c = *it;
-    if (!c->Visible() || !c->Enabled()) continue;
+    if (!c->Visible()) continue;
     const float left = c->FormLeft();
     const float top = c->FormTop();
     if (x < left || y < top || x >= left + c->Width() || y >= top + c->Height()) continue;
@@ -60,8 +61,12 @@ Control* Form::HitIn(const Container& container, float x, float y) {
   return nullptr;
 }
 
+// A disabled control (or one in a disabled frame) still covers what lies beneath it and takes
+// the mouse to nobody, as in any toolkit: the panel under a locked value must not take the move
+// meant for the value.
 Control* Form::HitTest(float x, float y) const {
-  return HitIn(*this, x, y);
+  Control* c = HitIn(*this, x, y);
+  return c != nullptr && c->Reachable() ? c : nullptr;
 }
 
 MouseEvent Form::EventFor(const Control& control, float x, float y, int button, int shift) const {

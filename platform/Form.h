@@ -49,8 +49,9 @@ class Form : public Container {
     array.ForEach([this](int, T& item) { Attach(item); });
   }
 
-  // The topmost control under a point of the form (twips) that is shown, enabled and takes the
-  // mouse; controls inside a hidden or disabled frame take nothing. nullptr: none.
+  // The topmost control under a point of the form (twips) that is shown and takes the mouse;
+  // controls inside a hidden frame take nothing. nullptr: none, or the topmost one (or its frame)
+  // is disabled, which covers what lies beneath it and takes nothing itself.
   Control* HitTest(float x, float y) const;
 
   // The mouse as the player uses it, in twips of the form.

@@ -13,6 +13,10 @@ void frmVantrice::lblCambiaNome_Click() {
   SuonaEffetto(7);
   lblGiocatori(0).SetCaption(TxtCambiaNomePC.Text());
   FraCambiaNome.SetVisible(false);
-  // The hidden box would keep the focus, and Enter would no longer throw the dice.
-  cmdLanciaDado.SetFocus();
+  // The hidden box would keep the focus. It goes back to the button the board waits on: "OK"
+  // of the end of the match while that panel is up, the throw button in play.
+  if (FraPannello(4).Visible())
+    cmdRiazzeraIlGioco.SetFocus();
+  else
+    cmdLanciaDado.SetFocus();
 }

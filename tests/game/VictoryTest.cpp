@@ -56,6 +56,39 @@ TEST(VictoryTest, TwelveFramesOf200MsTurnTheRingAndBlinkTheTexts) {
   }
 }
 
+TEST(VictoryTest, TheRingShowsEachDieOnItsSquareDownTheLeftAndUpTheRight) {
+  struct Dado {
+    float formaLeft, formaTop, figuraLeft, figuraTop;
+  };
+  // On the end-of-match panel of the design screen: k runs down the left column, then up the
+  // right one; the eighth picture stands only 30 twips under its square.
+  const Dado anello[] = {
+      {600, 240, 660, 300},     {600, 1050, 660, 1110},   {600, 1860, 660, 1920},
+      {600, 2670, 660, 2730},   {600, 3480, 660, 3540},   {8760, 3480, 8820, 3540},
+      {8760, 2670, 8820, 2730}, {8760, 1890, 8820, 1920}, {8760, 1050, 8820, 1110},
+      {8760, 240, 8820, 300},
+  };
+  FineDiPartita fine(60, 40);
+  frmVantrice& b = fine.b;
+  b.ConcludiPartita();
+  for (int k = 0; k <= 9; ++k) {
+    const Shape& forma = b.ShpDadiV(k);
+    const Image& figura = b.ImgVitt(k);
+    SCOPED_TRACE("die " + std::to_string(k));
+    EXPECT_EQ(forma.Parent(), &b.FraPannello(4));
+    EXPECT_EQ(figura.Parent(), &b.FraPannello(4));
+    EXPECT_EQ(forma.Left(), anello[k].formaLeft);
+    EXPECT_EQ(forma.Top(), anello[k].formaTop);
+    EXPECT_EQ(figura.Left(), anello[k].figuraLeft);
+    EXPECT_EQ(figura.Top(), anello[k].figuraTop);
+    EXPECT_EQ(forma.Width(), 735);
+    EXPECT_EQ(forma.Height(), 735);
+    EXPECT_EQ(figura.Width(), 615);
+    EXPECT_EQ(figura.Height(), 615);
+    EXPECT_TRUE(forma.Visible() && figura.Visible());
+  }
+}
+
 TEST(VictoryTest, TheNewMatchInABlinkFrameLeavesNoTraceAndTheNextVictoryStartsAtFrameOne) {
   FineDiPartita fine(60, 40);
   frmVantrice& b = fine.b;

@@ -95,6 +95,29 @@ const SoundCase kSounds[] = {
     {"Suoni/Sconfitta.wav", 1.5, 2.5}, {"Musiche/Mus00.wav", 30.0, 60.0},
 };
 
+// The main window closes every sound 800 ms after the exit's "SI", which starts the goodbye:
+// the goodbye must be over by then, whole and audible, fading out rather than cut.
+TEST(WaveFiles, TheGoodbyeIsHeardWholeBeforeTheWindowCloses) {
+  const std::optional<WaveFile> wave = ReadWave(InstallPath("Suoni/CiaoCiao.wav"));
+  ASSERT_TRUE(wave.has_value());
+  EXPECT_LE(wave->Seconds(), 0.75);
+  const std::size_t window = 22050 / 100;  // 10 ms
+  int loudWindows = 0;
+  for (std::size_t start = 0; start + window <= wave->samples.size(); start += window) {
+    int loudest = 0;
+    for (std::size_t i = start; i < start + window; ++i)
+      loudest = std::max(loudest, std::abs(static_cast<int>(wave->samples[i])));
+    if (loudest > 1000) ++loudWindows;  // above -30 dBFS
+  }
+  EXPECT_GE(loudWindows, 30) << "under 0.3 s of speech";
+  const std::size_t lastMillisecond = 22;
+  ASSERT_GT(wave->samples.size(), lastMillisecond);
+  int lastLoudest = 0;
+  for (std::size_t i = wave->samples.size() - lastMillisecond; i < wave->samples.size(); ++i)
+    lastLoudest = std::max(lastLoudest, std::abs(static_cast<int>(wave->samples[i])));
+  EXPECT_LT(lastLoudest, 330) << "the last millisecond must be under -40 dBFS";
+}
+
 // The game's table of track lengths: the game moves on after these many seconds.
 const int kTrackSeconds[] = {167, 148, 124, 120, 143, 128, 97, 169, 136, 117, 125, 177};
 

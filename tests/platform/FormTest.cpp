@@ -105,7 +105,10 @@ TEST_F(FormTest, HitTestFindsTheTopmostReachableControl) {
 }
 
 TEST_F(FormTest, HiddenOrDisabledControlsTakeNoClick) {
+  // A disabled control still covers what lies beneath it; a hidden one lets the mouse through.
   board.overlay.SetEnabled(false);
+  EXPECT_EQ(board.HitTest(1600, 1600), nullptr);
+  board.overlay.SetVisible(false);
   EXPECT_EQ(board.HitTest(1600, 1600), &board.picture);
   board.picture.SetVisible(false);
   EXPECT_EQ(board.HitTest(1600, 1600), nullptr);
@@ -116,6 +119,37 @@ TEST_F(FormTest, HiddenOrDisabledControlsTakeNoClick) {
   EXPECT_EQ(board.HitTest(5200, 200), nullptr);
   EXPECT_FALSE(board.inPanel.Reachable());
   EXPECT_FALSE(board.inPanel.Shown() && !board.panel.Visible());
+}
+
+TEST(FormMouseTest, ADisabledControlSwallowsTheMouseThatWouldReachWhatLiesBeneath) {
+  struct Case {
+    float x, y;
+    Control& (*disabled)(Board&);
+    const char* enabledTakes;  // who takes the mouse there once it is enabled again
+  } cases[] = {
+      {1600, 1600, [](Board& b) -> Control& { return b.overlay; }, "overlay"},  // over the picture
+      {5200, 200, [](Board& b) -> Control& { return b.inPanel; }, "inPanel"},   // over its frame
+      {5050, 50, [](Board& b) -> Control& { return b.panel; }, "panel"},        // the frame itself
+      {5200, 200, [](Board& b) -> Control& { return b.panel; }, "inPanel"},     // and its children
+  };
+  for (const Case& c : cases) {
+    TestEnvironment env;
+    Board b{env.services};
+    for (Control* under : std::vector<Control*>{&b.picture, &b.overlay, &b.panel, &b.inPanel})
+      under->OnMouseMove = [&b, under](const MouseEvent&) {
+        b.log.push_back("move " + under->Name());
+      };
+    Control& disabled = c.disabled(b);
+    disabled.SetEnabled(false);
+    b.MouseMove(c.x, c.y);
+    b.Click(c.x, c.y);
+    b.MouseMove(c.x, c.y, 1);
+    EXPECT_EQ(b.log, std::vector<std::string>{}) << disabled.Name();
+    b.log.clear();
+    disabled.SetEnabled(true);
+    b.MouseMove(c.x, c.y);
+    EXPECT_EQ(b.log, std::vector<std::string>{std::string("move ") + c.enabledTakes});
+  }
 }
 
 TEST_F(FormTest, ClickSendsDownWithLocalTwipsThenClick) {

@@ -133,6 +133,23 @@ TEST_F(ExitQuestionTest, SiSaysGoodbyeOnThePhotoAndWritesTheThreeFilesInOrder) {
   }
 }
 
+// A track that runs out between "SI" and the closing of the window must not start the next
+// one over the goodbye.
+TEST_F(ExitQuestionTest, NoTrackStartsOverTheGoodbyeBeforeTheWindowCloses) {
+  frmVantrice& b = board();
+  ASSERT_TRUE(b.TmrMusiche.Enabled());
+  env.clock.Advance(500);  // half-way between two ticks of the music
+  b.lblBack.SetCaption("1");
+  const int brano = b.DispositivoBranoCorrente();
+  env.sounds.Clear();
+  Clicca(b.lblESci(0));
+  env.clock.Advance(800);
+  ASSERT_FALSE(b.Loaded());
+  std::vector<SoundRecorder::Sent> suoni = {{"mmcSuoni(" + std::to_string(brano) + ")", "Close"}};
+  for (const SoundRecorder::Sent& s : Effetto(10)) suoni.push_back(s);
+  EXPECT_EQ(env.sounds.Commands(), suoni);
+}
+
 TEST_F(ExitQuestionTest, SiWithTheSoundsOffIsSilentButForTheTrackClose) {
   frmVantrice& b = board();
   b.lblOpz(0).SetCaption("No");

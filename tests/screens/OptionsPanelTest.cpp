@@ -107,8 +107,8 @@ TEST_F(OptionsPanelTest, MusicOffClosesTheTrackAndOnStartsTheSameTrackFromItsBeg
 
 TEST_F(OptionsPanelTest, MusicOffLeavesTheVictoryMusicAlone) {
   frmVantrice& b = board();
-  b.mmcSuoni(29).SetCommand("Open");
-  b.mmcSuoni(29).SetCommand("Play");
+  b.mmcSuoni(0).SetCommand("Open");
+  b.mmcSuoni(0).SetCommand("Play");
   env.sounds.Clear();
   Clicca(b.lblOpz(1));
   std::vector<SoundRecorder::Sent> spento = Effetto(7);
@@ -155,15 +155,21 @@ TEST_F(OptionsPanelTest, AfterTheFirstThrowTheLevelTakesNoPressButStillExplainsI
   b.cmdLanciaDado_Click();
   ASSERT_FALSE(b.lblOpz(4).Enabled());
   const std::string aiutino = b.lblAiutini.Caption();
-  b.lblScritteVarie(16).SetCaption("prima");
+  Clicca(b.lblOpz(2));
+  const std::string messaggio = "Hai scelto una velocità di gioco 'veloce'!";
+  ASSERT_EQ(b.lblScritteVarie(16).Caption(), messaggio);
   env.sounds.Clear();
+  // The locked value still covers the panel: moving onto it keeps the last message.
+  Sorvola(b.lblOpz(4));
+  EXPECT_EQ(b.lblScritteVarie(16).Caption(), messaggio);
   Premi(b.lblOpz(4));
   EXPECT_EQ(b.lblOpz(4).BackColor(), Colore::Bianco);
   EXPECT_EQ(b.lblOpz(4).ForeColor(), Colore::Nero);
+  b.MouseMove(X(b.lblOpz(4)), Y(b.lblOpz(4)), 1);
   Rilascia(b.lblOpz(4));
   EXPECT_EQ(b.lblOpz(4).Caption(), "Medio");
   EXPECT_EQ(b.lblAiutini.Caption(), aiutino);
-  EXPECT_EQ(b.lblScritteVarie(16).Caption(), "prima");
+  EXPECT_EQ(b.lblScritteVarie(16).Caption(), messaggio);
   EXPECT_EQ(env.sounds.Commands(), Silenzio());
   Sorvola(b.lblOpzione(4));
   EXPECT_EQ(b.lblScritteVarie(16).Caption(),

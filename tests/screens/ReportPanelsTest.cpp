@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "harness/GiocatoreSimulato.h"
 #include "screens/PannelliFixture.h"
 
 namespace {
@@ -36,8 +37,26 @@ TEST_F(ReportPanelsTest, AfterOkEnterThrowsTheDiceAgain) {
   frmVantrice& b = board();
   Clicca(b.lblPartiteGiocate);
   Clicca(b.lblCambiaNome(1));
+  EXPECT_EQ(b.Focus(), &b.cmdLanciaDado);
   b.KeyDown(kKeyReturn);
   EXPECT_TRUE(b.tmrPrimoLancioH.Enabled());
+}
+
+TEST_F(ReportPanelsTest, AfterTheLastMancheOkGivesEnterBackToTheNewMatch) {
+  frmVantrice& b = board();
+  GiocatoreSimulato giocatore(b, env.clock, 5);
+  giocatore.Partita();
+  ASSERT_TRUE(b.FraPannello(4).Shown());
+  ASSERT_FALSE(b.cmdLanciaDado.Visible());
+  Clicca(b.lblPartiteGiocate);
+  b.TxtCambiaNomePC.SetText("Zoe");
+  Clicca(b.lblCambiaNome(1));
+  EXPECT_EQ(b.Focus(), &b.cmdRiazzeraIlGioco);
+  b.KeyDown(kKeyReturn);
+  EXPECT_FALSE(b.FraPannello(4).Visible());
+  EXPECT_EQ(b.lblManche.Caption(), "1");
+  EXPECT_EQ(b.lblGiocatori(0).Caption(), "Zoe");
+  EXPECT_EQ(b.Focus(), &b.cmdLanciaDado);
 }
 
 class ReportResetTest : public PannelliFixture {
