@@ -24,7 +24,8 @@ void QtWindowSystem::Shown(Form& form) {
   view->show();
   view->raise();
   view->activateWindow();
-  view->setFocus();
+  // The keys go to the window itself, unless the form gave the focus to one of its boxes.
+  if (view->focusWidget() == nullptr) view->setFocus();
 }
 
 void QtWindowSystem::Unloaded(Form& form) {
