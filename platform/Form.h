@@ -33,6 +33,9 @@ class Form : public Container {
   void SetHeight(float v) { Set(height_, v); }
   Colore BackColor() const { return backColor_; }
   void SetBackColor(Colore c) { Set(backColor_, c); }
+  // Whether the desktop's task bar lists the window; read when the window first shows.
+  bool ShowInTaskbar() const { return showInTaskbar_; }
+  void SetShowInTaskbar(bool shown) { showInTaskbar_ = shown; }
 
   // Loads the form the first time (its Load runs to its end inside this call), then shows it.
   void Show();
@@ -100,6 +103,7 @@ class Form : public Container {
   float width_ = 15360;
   float height_ = 11520;
   Colore backColor_{240, 240, 240};
+  bool showInTaskbar_ = true;
   bool loaded_ = false;
   bool visible_ = false;
   bool changed_ = true;

@@ -15,6 +15,7 @@ const Colore kGrigio{128, 128, 128};
 
 void frmSplashVantrice::Disponi() {
   SetBackColor(kSfondo);
+  SetShowInTaskbar(false);
   Contorno(*this, Cornice, 353, 353, 14655, 10815, ShapeKind::Rectangle, kGialloChiaro, 3);
   Casella(*this, lblSplash(1), 3713, 160, 7935, 495, Arial(18), kSfondo, kGialloChiaro);
   lblSplash(1).SetCaption("Il gioco dei dadi della città");

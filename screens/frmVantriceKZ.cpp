@@ -56,6 +56,7 @@ frmVantriceKZ::frmVantriceKZ(Services& services) : Form(services, "frmVantriceKZ
 
 void frmVantriceKZ::Disponi() {
   SetBackColor(kSfondo);
+  SetShowInTaskbar(false);
   Posa(*this, FraKZ, 0, 0, 15360, 11520);
   FraKZ.SetBackColor(kSfondo);
   FraKZ.SetBorderStyle(BorderStyle::None);

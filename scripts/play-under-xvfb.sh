@@ -10,12 +10,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 size=$1
 shot=$(realpath -m "$2")
 shift 2
-display=":$((100 + RANDOM % 400))"
-Xvfb "$display" -screen 0 "${size}x24" -dpi "${DPI:-96}" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=../tests/xvfb/start-xvfb.sh
+source "$top/tests/xvfb/start-xvfb.sh"
+xvfb=""
+game=""
 trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-sleep 0.5
+start_xvfb "$size" -dpi "${DPI:-96}"
 cd "$top/build"
 ./vantrice >/dev/null 2>&1 &
 game=$!

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good
   libgtest-dev fonts-liberation espeak-ng xvfb xdotool)
+packages+=(x11-utils libxcb1-dev) # xprop and xwininfo for the window tests; the X calls
 
 missing=()
 for p in "${packages[@]}"; do

@@ -119,7 +119,9 @@ int GameKeyCode(int qtKey) {
 FormView::FormView(Form& form, const Screen& screen, PictureCache& pictures)
     : form_(form), screen_(screen), pictures_(pictures) {
   setWindowFlag(Qt::FramelessWindowHint);
-  setFocusPolicy(Qt::StrongFocus);
+  // The window takes the keys only when it is given them (no box holds the form's focus): a
+  // click on a label, a picture or a shape, or Tab, never takes them from a box.
+  setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   form_.SetChangeHook([this] {
@@ -315,15 +317,20 @@ void FormView::SyncHosted(const Container& container) {
 
 void FormView::SyncFocus() {
   Control* focus = form_.Focus();
-  if (focus != nullptr && focus->Kind() == ControlKind::TextBox && focus->Shown()) {
-    if (QWidget* widget = Hosted(*focus); !widget->hasFocus()) {
-      widget->setFocus();
-      // The game offers a text (the last player's name): typing replaces it whole.
-      static_cast<QLineEdit*>(widget)->selectAll();
-    }
-  } else if (isActiveWindow() && !hasFocus()) {
-    setFocus();
+  const bool isBox = focus != nullptr && focus->Kind() == ControlKind::TextBox;
+  if (isBox && focus->Shown()) {
+    auto* edit = static_cast<QLineEdit*>(Hosted(*focus));
+    // When the game gives a box the focus it offers its text (the last player's name), and the
+    // first key replaces it whole; handing the keyboard back later keeps what was typed.
+    const bool given = focus != focusGiven_;
+    focusGiven_ = focus;
+    if (!edit->hasFocus()) edit->setFocus();
+    if (given) edit->selectAll();
+    return;
   }
+  // A box that gets the focus while hidden makes its offer once it shows.
+  if (!isBox) focusGiven_ = focus;
+  if (isActiveWindow() && !hasFocus()) setFocus();
 }
 
 void FormView::mousePressEvent(QMouseEvent* event) {
@@ -352,6 +359,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     for (auto& [control, widget] : hosted_) {
       if (widget != watched) continue;
       auto* box = const_cast<Control*>(control);
+      // The player put the keyboard in the box himself: there is nothing to offer.
+      if (event->type() == QEvent::FocusIn) focusGiven_ = box;
       form_.SetFocus(*box);
       if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

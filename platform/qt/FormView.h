@@ -47,6 +47,8 @@ class FormView : public QWidget {
   PictureCache& pictures_;
   std::map<const Control*, QWidget*> hosted_;
   bool refreshQueued_ = false;
+  // The form's focus as the view last carried it out, to tell the game's moves of the focus.
+  const Control* focusGiven_ = nullptr;
 };
 
 // The game's key code of a Qt key: 13 for Enter, 27 for Escape, letters and digits as ASCII.

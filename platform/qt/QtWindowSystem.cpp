@@ -7,6 +7,7 @@
 
 #include "platform/Form.h"
 #include "platform/qt/FormView.h"
+#include "platform/qt/Taskbar.h"
 
 QtWindowSystem::~QtWindowSystem() {
   for (auto& [form, view] : views_) delete view;
@@ -17,6 +18,7 @@ void QtWindowSystem::Shown(Form& form) {
   if (view == nullptr) {
     view = new FormView(form, screen_, pictures_);
     view->setWindowTitle(QString::fromStdString(form.Name()));
+    if (!form.ShowInTaskbar()) KeepOutOfTaskbar(*view);
   }
   // Borderless and covering the whole screen, also with no window manager to maximise it.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -24,7 +26,8 @@ void QtWindowSystem::Shown(Form& form) {
   view->show();
   view->raise();
   view->activateWindow();
-  view->setFocus();
+  // The keys go to the window itself, unless the form gave the focus to one of its boxes.
+  if (view->focusWidget() == nullptr) view->setFocus();
 }
 
 void QtWindowSystem::Unloaded(Form& form) {

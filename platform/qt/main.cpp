@@ -1,5 +1,6 @@
 // The program: builds the services and the three windows, and opens on the start screen.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include "game/frmVantrice.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Started from a shortcut or from any other folder, the program finds its install folder
+  // beside itself when no install root holds it.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
   app.setWindowIcon(QIcon(":/tavola/Icona.png"));
   InstallFontSubstitutes();
   QtServices qt;

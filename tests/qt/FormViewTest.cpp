@@ -1,6 +1,7 @@
 // The Qt view of a form, offscreen: what it paints where, and clicks reaching the game.
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/TextBox.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/QtWindowSystem.h"
 
 namespace {
 
@@ -183,6 +185,141 @@ TEST_F(FormViewTest, TypingIntoTheFocusedBoxReplacesTheTextItOffers) {
   QTest::keyClicks(edit, "Marta");
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(form.box.Text(), "Marta");
+}
+
+// A window with a name box that the game focuses at load, the things around it a player may
+// click, and a panel-like pair of labels that hide and reopen the box as the board's
+// change-name panel does.
+class NameScreen : public Form {
+ public:
+  explicit NameScreen(Services& s) : Form(s, "frmNomi") {
+    box.Move(1500, 1500, 3000, 450);
+    box.SetText("Giocatore");
+    caption.Move(1500, 3000, 1500, 750);
+    caption.SetCaption("Digita il tuo nome");
+    photo.Move(4500, 3000, 1500, 750);
+    tile.Move(7500, 3000, 1500, 750);
+    tile.SetBackStyle(BackStyle::Opaque);
+    ok.Move(1500, 4500, 1500, 750);
+    ok.SetCaption("OK");
+    open.Move(4500, 4500, 1500, 750);
+    open.SetCaption("Nome");
+    button.Move(9000, 1500, 735, 735);
+    for (Control* c :
+         std::initializer_list<Control*>{&box, &caption, &photo, &tile, &ok, &open, &button})
+      Add(*c);
+    ok.OnClick = [this] {
+      box.SetVisible(false);
+      button.SetFocus();
+    };
+    open.OnClick = [this] {
+      box.SetText("Computer");
+      box.SetVisible(true);
+      box.SetFocus();
+    };
+  }
+  TextBox box;
+  Label caption;
+  Image photo;
+  Shape tile;
+  Label ok;
+  Label open;
+  CommandButton button;
+
+ protected:
+  void Load() override { box.SetFocus(); }
+};
+
+// The name screen in a real window of the Qt window system, active, typed into through the
+// window as the player's keyboard would.
+class NameScreenTest : public FormViewTest {
+ protected:
+  NameScreenTest() {
+    form.Show();
+    window = windows.ViewOf(form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  ~NameScreenTest() override {
+    form.Unload();
+    // The window goes at the next turn of the event loop; the form must outlive it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void Type(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(window->windowHandle(), *c);
+    Settle();
+  }
+  void ClickAt(const Control& control) {
+    const QPoint p = window->PixelRect(control).center().toPoint();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+    Settle();
+  }
+  // Delivers the input and then the repaint it asked for, as the event loop would.
+  static void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+  }
+  QWidget* Keyboard() const { return QApplication::focusWidget(); }
+  QWidget* Box() const { return window->findChild<QLineEdit*>(); }
+
+  QtWindowSystem windows{env.screen};
+  Services services{env.clock, env.sounds, env.time, env.random, env.screen, env.files, windows};
+  NameScreen form{services};
+  FormView* window = nullptr;
+};
+
+TEST_F(NameScreenTest, AClickBesideTheFocusedBoxLeavesTheTypingInIt) {
+  struct Case {
+    const Control& clicked;
+    const char* what;
+  } cases[] = {
+      {form.caption, "a label"},
+      {form.photo, "a picture"},
+      {form.tile, "a shape"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.box.SetText("Giocatore");
+    ClickAt(form.ok);
+    ClickAt(form.open);
+    Type("Mar");
+    ClickAt(c.clicked);
+    EXPECT_EQ(Keyboard(), Box());
+    // Something else changes on the window, as the slide show's photos do.
+    form.caption.SetCaption(form.caption.Caption() + "!");
+    Settle();
+    Type("ta");
+    EXPECT_EQ(form.box.Text(), "Marta");
+  }
+}
+
+TEST_F(NameScreenTest, TabLeavesTheTypingInTheBox) {
+  Type("Mar");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(Keyboard(), Box());
+  Type("ta");
+  EXPECT_EQ(form.box.Text(), "Marta");
+}
+
+TEST_F(NameScreenTest, TheOfferedNameIsSelectedOnlyWhenTheGameGivesTheBoxItsFocus) {
+  // The box took the focus at load, before its window showed.
+  ASSERT_EQ(Keyboard(), Box());
+  Type("Mar");
+  EXPECT_EQ(form.box.Text(), "Mar");
+  // The panel closes and opens again with the opponent's name: typing replaces it once, and
+  // a click beside the box neither drops the keys nor selects the text again.
+  ClickAt(form.ok);
+  EXPECT_EQ(Keyboard(), window);
+  ClickAt(form.open);
+  Type("Ro");
+  ClickAt(form.photo);
+  Type("sa");
+  EXPECT_EQ(form.box.Text(), "Rosa");
+  // The player's own click in the box puts the caret where he clicks, and selects nothing.
+  QTest::mouseClick(Box(), Qt::LeftButton, Qt::NoModifier, QPoint(2, Box()->height() / 2));
+  Settle();
+  Type("E");
+  EXPECT_EQ(form.box.Text(), "ERosa");
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// The three windows on a virtual X screen as the window manager sees them: the start screen and
+// the author panel stay out of the task bar, the board is in it, and each keeps its title.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "game/frmVantrice.h"
+#include "harness/SoundRecorder.h"
+#include "harness/TestDoubles.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemClock.h"
+#include "platform/qt/FormView.h"
+#include "platform/qt/QtScheduler.h"
+#include "platform/qt/QtScreen.h"
+#include "platform/qt/QtWindowSystem.h"
+#include "screens/frmSplashVantrice.h"
+#include "screens/frmVantriceKZ.h"
+
+namespace {
+
+class TaskbarTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "window_tests";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+  }
+  TaskbarTest()
+      : files(std::filesystem::path("/nonexistent-drive"), VANTRICE_BUILD_FOLDER),
+        services{scheduler, sounds, clock, random, screen, files, windows} {
+    random.AllowSeeded(5);
+  }
+  // What xprop reads of the shown window of a form: its states and its title.
+  std::string Properties(const Form& form) {
+    FormView* view = windows.ViewOf(form);
+    if (view == nullptr) return "no window";
+    QElapsedTimer waited;
+    waited.start();
+    while (!view->isVisible() && waited.elapsed() < 5000) QApplication::processEvents();
+    QApplication::processEvents();
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(view->winId()), "_NET_WM_STATE", "WM_NAME"});
+    if (!xprop.waitForFinished(10000)) return "xprop did not answer";
+    return xprop.readAllStandardOutput().toStdString();
+  }
+
+  QtScheduler scheduler;
+  SoundRecorder sounds;
+  SystemClock clock;
+  ScriptedRandom random;
+  QtScreen screen;
+  FileSystem files;
+  QtWindowSystem windows{screen};
+  Services services;
+};
+
+TEST_F(TaskbarTest, OnlyTheBoardIsListedInTheTaskBar) {
+  frmVantrice board(services);
+  frmSplashVantrice splash(services, board);
+  frmVantriceKZ autori(services);
+  splash.Show();
+  board.Show();
+  autori.Show();
+  struct Case {
+    const Form& form;
+    bool listed;
+  } cases[] = {{splash, false}, {board, true}, {autori, false}};
+  for (const Case& c : cases) {
+    const std::string shown = Properties(c.form);
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(shown.find("_NET_WM_STATE_SKIP_TASKBAR") == std::string::npos, c.listed)
+        << c.form.Name();
+    EXPECT_NE(shown.find("WM_NAME(STRING) = \"" + c.form.Name() + "\""), std::string::npos);
+  }
+  autori.Unload();
+  board.Unload();
+  splash.Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
