@@ -97,6 +97,7 @@ bool PaintsItself(const Control& control) {
   return control.Kind() == ControlKind::TextBox || control.Kind() == ControlKind::CommandButton;
 }
 
+// How a label lays out its text: from the top, wrapped at the words.
 const int kLabelTextFlags = Qt::AlignTop | Qt::TextWordWrap;
 
 }  // namespace
@@ -229,7 +230,6 @@ void FormView::paintEvent(QPaintEvent* event) {
   const QColor back = ToQt(form_.BackColor());
   for (const QRect& r : exposed) painter.fillRect(r, back);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::TextAntialiasing);
   PaintContainer(painter, form_, exposed);
 }
@@ -242,45 +242,60 @@ void FormView::PaintContainer(QPainter& painter, const Container& container,
       PaintControl(painter, *c, exposed);
 }
 
-const QFont& FormView::LabelFont(const Label& label, const QRectF& box) {
-  FittedFont& fit = fitted_[&label];
-  if (fit.ready && fit.caption == label.Caption() && fit.font == label.GetFont() &&
-      fit.box == box.size())
-    return fit.qtFont;
-  fit.ready = true;
-  fit.caption = label.Caption();
-  fit.font = label.GetFont();
-  fit.box = box.size();
+const FormView::LabelText& FormView::PreparedText(const Label& label, const QRectF& box) {
+  LabelText& prepared = texts_[&label];
+  if (prepared.ready && prepared.caption == label.Caption() && prepared.font == label.GetFont() &&
+      prepared.alignment == label.GetAlignment() && prepared.box == box.size())
+    return prepared;
+  prepared.ready = true;
+  prepared.caption = label.Caption();
+  prepared.font = label.GetFont();
+  prepared.alignment = label.GetAlignment();
+  prepared.box = box.size();
   const QString text = ToQt(label.Caption());
   const int flags = ToQt(label.GetAlignment()) | kLabelTextFlags;
   // A rounding's worth of room, so that a text that fits exactly keeps its size.
   const QSizeF room = box.size() + QSizeF(0.01, 0.01);
   Font font = label.GetFont();
   for (;;) {
-    QFont qtFont(MakeFont(font));
-    const QRectF needed =
-        QFontMetricsF(qtFont, this).boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text);
-    if ((needed.width() <= room.width() && needed.height() <= room.height()) || font.size <= 1) {
-      fit.qtFont = qtFont;
-      break;
-    }
+    prepared.qtFont = MakeFont(font);
+    const QRectF needed = QFontMetricsF(prepared.qtFont, this)
+                              .boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text);
+    prepared.fits = needed.width() <= room.width() && needed.height() <= room.height();
+    if (prepared.fits || font.size <= 1) break;
     font.size -= 0.5f;
   }
-  return fit.qtFont;
+  QTextOption option(ToQt(label.GetAlignment()));
+  option.setWrapMode(QTextOption::WordWrap);
+  prepared.text = QStaticText(text);
+  prepared.text.setTextFormat(Qt::PlainText);
+  prepared.text.setTextOption(option);
+  prepared.text.setTextWidth(box.width());
+  prepared.text.prepare(QTransform(), prepared.qtFont);
+  return prepared;
 }
 
 void FormView::PaintLabel(QPainter& painter, const Label& label, const QRectF& r) {
   if (label.GetBackStyle() == BackStyle::Opaque) painter.fillRect(r, ToQt(label.BackColor()));
-  QRectF text = r;
+  QRectF box = r;
   if (label.GetBorderStyle() == BorderStyle::FixedSingle) {
     PaintSingleBorder(painter, r);
-    text = r.adjusted(1, 1, -1, -1);
+    box = r.adjusted(1, 1, -1, -1);
   }
   if (label.Caption().empty()) return;
-  painter.setFont(LabelFont(label, text));
+  const LabelText& prepared = PreparedText(label, box);
+  painter.setFont(prepared.qtFont);
   // A disabled label shows its text greyed, as a locked option does.
   painter.setPen(label.Enabled() ? ToQt(label.ForeColor()) : QColor(128, 128, 128));
-  painter.drawText(text, ToQt(label.GetAlignment()) | kLabelTextFlags, ToQt(label.Caption()));
+  if (prepared.fits) {
+    painter.drawStaticText(box.topLeft(), prepared.text);
+    return;
+  }
+  // Even the smallest letters overflow: what does not fit the box is cut off.
+  painter.save();
+  painter.setClipRect(box.toAlignedRect(), Qt::IntersectClip);
+  painter.drawStaticText(box.topLeft(), prepared.text);
+  painter.restore();
 }
 
 void FormView::PaintImage(QPainter& painter, const Image& image, const QRectF& r) {
@@ -294,11 +309,13 @@ void FormView::PaintImage(QPainter& painter, const Image& image, const QRectF& r
     HeldPicture& held = held_[&image];
     if (!held.image || held.path != path || held.size != size)
       held = HeldPicture{path, size, pictures_.Get(path, size)};
+    // A picture at its own size shows only as much of it as the control covers. Whole pixels
+    // and no smoothing make the drawing a plain copy.
     if (!held.image->isNull()) {
-      painter.save();
-      painter.setClipRect(r, Qt::IntersectClip);
-      painter.drawImage(box.topLeft(), *held.image);
-      painter.restore();
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.drawImage(box.topLeft(), *held.image,
+                        held.image->rect() & QRect(QPoint(0, 0), box.size()));
+      painter.setRenderHint(QPainter::Antialiasing, true);
     }
   }
   if (image.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);
@@ -320,7 +337,8 @@ void FormView::PaintControl(QPainter& painter, const Control& control, const QRe
       const auto& frame = static_cast<const Frame&>(control);
       painter.fillRect(r, ToQt(frame.BackColor()));
       painter.save();
-      painter.setClipRect(r, Qt::IntersectClip);
+      // A clip of whole pixels keeps the painting on its fast paths.
+      painter.setClipRect(PixelBox(frame), Qt::IntersectClip);
       PaintContainer(painter, frame, exposed);
       painter.restore();
       if (frame.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);

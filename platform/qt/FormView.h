@@ -9,9 +9,11 @@
 
 #include <QFont>
 #include <QRegion>
+#include <QStaticText>
 #include <QWidget>
 
 #include "platform/Font.h"
+#include "platform/Style.h"
 #include "platform/qt/PictureCache.h"
 
 class Container;
@@ -56,9 +58,19 @@ class FormView : public QWidget {
   void InvalidateChanged();
   QRegion Moved(const Control& control);
   void RecordPlaces(const Container& container);
-  // The font a label's text is drawn at: its own, or the largest smaller one, in half points,
-  // at which the whole text fits the box.
-  const QFont& LabelFont(const Label& label, const QRectF& box);
+  // A label's text laid out in its box, ready to draw: at its own font, or at the largest smaller
+  // one, in half points, at which the whole text fits the box.
+  struct LabelText {
+    std::string caption;
+    Font font;
+    Alignment alignment;
+    QSizeF box;
+    bool ready = false;
+    QFont qtFont;
+    bool fits = true;
+    QStaticText text;
+  };
+  const LabelText& PreparedText(const Label& label, const QRectF& box);
   void SyncHosted(const Container& container);
   QWidget* Hosted(Control& control);
   void SyncFocus();
@@ -79,14 +91,7 @@ class FormView : public QWidget {
   };
   std::map<const Control*, HeldPicture> held_;
   mutable std::map<std::tuple<std::string, float, bool>, QFont> fonts_;
-  struct FittedFont {
-    std::string caption;
-    Font font;
-    QSizeF box;
-    QFont qtFont;
-    bool ready = false;
-  };
-  std::map<const Control*, FittedFont> fitted_;
+  std::map<const Control*, LabelText> texts_;
 };
 
 // The game's key code of a Qt key: 13 for Enter, 27 for Escape, letters and digits as ASCII.
