@@ -1,8 +1,7 @@
 // How long the board takes to paint, next to a bare widget that only fills itself, in one run:
 // full repaints of the board (paint and flush), the same for the bare widget, and the reveal of
 // the dice, each tick timed from the tick to the end of the paint it causes.
-//   paint_benchmark [repaints]   (on the display's primary screen; the board's size is 1920x1080
-//   unless VANTRICE_SIZE=WxH says otherwise)
+//   paint_benchmark [repaints]   (full screen: 1920x1080 unless VANTRICE_SIZE=WxH says otherwise)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,16 +54,12 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Milliseconds of each synchronous full repaint (paint and flush to the screen).
-std::vector<double> FullRepaints(QWidget& widget, int count) {
-  std::vector<double> times;
+// Milliseconds of one synchronous full repaint (paint and flush to the screen).
+double FullRepaint(QWidget& widget) {
   QElapsedTimer timer;
-  for (int i = 0; i < count; ++i) {
-    timer.start();
-    widget.repaint();
-    times.push_back(timer.nsecsElapsed() / 1e6);
-  }
-  return times;
+  timer.start();
+  widget.repaint();
+  return timer.nsecsElapsed() / 1e6;
 }
 
 void Settle(QWidget& widget) {
@@ -72,7 +67,7 @@ void Settle(QWidget& widget) {
   waited.start();
   while (!widget.isVisible() && waited.elapsed() < 5000) QApplication::processEvents();
   waited.restart();
-  while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (waited.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void PrintLine(const char* what, const std::vector<double>& times) {
@@ -106,19 +101,23 @@ int main(int argc, char* argv[]) {
   FormView view(board, screen, pictures);
   view.setWindowFlag(Qt::FramelessWindowHint);
   view.setGeometry(0, 0, width, height);
-  view.show();
-  Settle(view);
-
   BareWidget bare;
   bare.setWindowFlag(Qt::FramelessWindowHint);
   bare.setGeometry(0, 0, width, height);
-  bare.show();
-  Settle(bare);
-  const std::vector<double> bareTimes = FullRepaints(bare, repaints);
-  bare.hide();
-  view.raise();
-  Settle(view);
-  const std::vector<double> boardTimes = FullRepaints(view, repaints);
+  // In blocks taken in turns, each window alone on the screen for its own, so that both meet the
+  // same load of the machine.
+  std::vector<double> bareTimes, boardTimes;
+  const int block = 50;
+  for (int done = 0; done < repaints; done += block) {
+    view.hide();
+    bare.show();
+    Settle(bare);
+    for (int i = 0; i < block; ++i) bareTimes.push_back(FullRepaint(bare));
+    bare.hide();
+    view.show();
+    Settle(view);
+    for (int i = 0; i < block; ++i) boardTimes.push_back(FullRepaint(view));
+  }
 
   // The reveal: the human throws three times a turn, then registers; the computer plays its turn
   // untimed in between.
