@@ -38,7 +38,7 @@ void Control::SetFocus() {
 
 void Control::Changed() const {
   // Controls that stand on no form are the game's hidden storage: nobody paints them.
-  if (Form* form = OwnerForm()) form->MarkChanged();
+  if (Form* form = OwnerForm()) form->MarkChanged(*this);
 }
 
 void Container::Add(Control& control) {

@@ -84,6 +84,7 @@ class Control {
 
  private:
   friend class Container;
+  friend class Form;
   ControlKind kind_;
   std::string name_;
   float left_ = 0;
@@ -93,6 +94,8 @@ class Control {
   bool visible_ = true;
   bool enabled_ = true;
   Container* parent_ = nullptr;
+  // Already in its form's list of changed controls.
+  mutable bool changeListed_ = false;
 };
 
 // A form or a frame: holds controls in paint order, the last one on top.

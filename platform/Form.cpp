@@ -114,11 +114,32 @@ void Form::SetFocus(Control& control) {
   VANTRICE_CHECK(control.OwnerForm() == this && control.TakesFocus());
   if (focus_ == &control) return;
   focus_ = &control;
-  MarkChanged();
+  // The hosted widgets take the focus; nothing painted changes.
+  NoteChange();
 }
 
-void Form::MarkChanged() {
+void Form::NoteChange() {
   if (changed_) return;
   changed_ = true;
   if (changeHook_) changeHook_();
+}
+
+void Form::MarkChanged() {
+  allChanged_ = true;
+  NoteChange();
+}
+
+void Form::MarkChanged(const Control& control) {
+  if (!control.changeListed_) {
+    control.changeListed_ = true;
+    changedControls_.push_back(&control);
+  }
+  NoteChange();
+}
+
+void Form::ClearChanged() {
+  for (const Control* c : changedControls_) c->changeListed_ = false;
+  changedControls_.clear();
+  allChanged_ = false;
+  changed_ = false;
 }

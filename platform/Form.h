@@ -71,8 +71,13 @@ class Form : public Container {
 
   // Set by any change of what the form shows, cleared by the view once it has painted.
   bool Changed() const { return changed_; }
+  // The form itself changed (its colour, its size, its showing): the whole window repaints.
+  bool AllChanged() const { return allChanged_; }
+  // The controls that changed since the last clear, each once, in the order they changed.
+  const std::vector<const Control*>& ChangedControls() const { return changedControls_; }
   void MarkChanged();
-  void ClearChanged() { changed_ = false; }
+  void MarkChanged(const Control& control);
+  void ClearChanged();
   // Called at the first change after a paint, so the view asks for one repaint.
   void SetChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
 
@@ -93,6 +98,8 @@ class Form : public Container {
     field = value;
     MarkChanged();
   }
+  // Something changed that the view must bring in line, though nothing it paints.
+  void NoteChange();
   static Control* HitIn(const Container& container, float x, float y);
   MouseEvent EventFor(const Control& control, float x, float y, int button, int shift) const;
 
@@ -107,6 +114,8 @@ class Form : public Container {
   bool loaded_ = false;
   bool visible_ = false;
   bool changed_ = true;
+  bool allChanged_ = true;
+  std::vector<const Control*> changedControls_;
   std::function<void()> changeHook_;
   Control* focus_ = nullptr;
   Control* pressed_ = nullptr;

@@ -1,9 +1,11 @@
 // Painting a form and carrying the player's input to it.
 #include "platform/qt/FormView.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -68,12 +70,9 @@ qreal CornerRadius(const QRectF& r) {
   return std::min(r.width(), r.height()) / 8.0;
 }
 
+// A square fills its control as a rectangle does: on a screen wider than the design, the layout
+// stretches it wider than high along with its picture.
 void PaintShape(QPainter& painter, const Shape& shape, QRectF r) {
-  if (shape.GetShapeKind() == ShapeKind::Square ||
-      shape.GetShapeKind() == ShapeKind::RoundedSquare) {
-    const qreal side = std::min(r.width(), r.height());
-    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-  }
   const bool rounded = shape.GetShapeKind() == ShapeKind::RoundedRectangle ||
                        shape.GetShapeKind() == ShapeKind::RoundedSquare;
   const qreal pen = shape.BorderVisible() ? std::max(1, shape.BorderWidth()) : 0;
@@ -92,6 +91,14 @@ void PaintSingleBorder(QPainter& painter, const QRectF& r) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
+
+// Controls whose Qt widget paints them.
+bool PaintsItself(const Control& control) {
+  return control.Kind() == ControlKind::TextBox || control.Kind() == ControlKind::CommandButton;
+}
+
+// How a label lays out its text: from the top, wrapped at the words.
+const int kLabelTextFlags = Qt::AlignTop | Qt::TextWordWrap;
 
 }  // namespace
 
@@ -148,73 +155,183 @@ QRectF FormView::PixelRect(const Control& c) const {
 }
 
 QFont FormView::MakeFont(const Font& font) const {
+  const auto key = std::make_tuple(font.name, font.size, font.bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   QFont f(ToQt(font.name));
   f.setBold(font.bold);
   // Points are twentieths of the twips, so the text scales with the layout on every screen.
   const qreal pixels = font.size * 20.0 / screen_.TwipsPerPixelY();
   f.setPointSizeF(std::max<qreal>(1.0, pixels * 72.0 / logicalDpiY()));
-  return f;
+  return fonts_.emplace(key, f).first->second;
+}
+
+QRect FormView::PixelBox(const Control& c) const {
+  const QRectF r = PixelRect(c);
+  return QRect(QPoint(qRound(r.left()), qRound(r.top())),
+               QPoint(qRound(r.right()) - 1, qRound(r.bottom()) - 1));
+}
+
+QRect FormView::PaintBox(const Control& c) const {
+  if (!c.Shown()) return QRect();
+  QRect box = PixelRect(c).toAlignedRect().adjusted(-1, -1, 1, 1);
+  // What lies outside a frame is clipped away.
+  for (const Control* frame = dynamic_cast<const Frame*>(c.Parent()); frame != nullptr;
+       frame = dynamic_cast<const Frame*>(frame->Parent()))
+    box &= PixelRect(*frame).toAlignedRect();
+  return box;
 }
 
 void FormView::Refresh() {
   refreshQueued_ = false;
   SyncHosted(form_);
   SyncFocus();
+  InvalidateChanged();
   form_.ClearChanged();
-  update();
 }
 
-void FormView::paintEvent(QPaintEvent*) {
+void FormView::InvalidateChanged() {
+  if (form_.AllChanged()) {
+    painted_.clear();
+    RecordPlaces(form_);
+    update();
+    return;
+  }
+  QRegion dirty;
+  for (const Control* c : form_.ChangedControls()) dirty += Moved(*c);
+  if (!dirty.isEmpty()) update(dirty);
+}
+
+QRegion FormView::Moved(const Control& c) {
+  // Qt repaints what lies under a hosted widget when it moves or hides.
+  if (PaintsItself(c)) return QRegion();
+  QRect& place = painted_[&c];
+  QRegion dirty(place);
+  place = PaintBox(c);
+  dirty += place;
+  // A picture that is replaced or no longer shown is let go at once.
+  if (auto held = held_.find(&c); held != held_.end()) {
+    const auto& image = static_cast<const Image&>(c);
+    if (!c.Shown() || held->second.path != image.GetPicture().hostPath) held_.erase(held);
+  }
+  // The controls inside a frame move, show and hide with it.
+  if (c.Kind() == ControlKind::Frame)
+    for (const Control* child : static_cast<const Frame&>(c).Children()) dirty += Moved(*child);
+  return dirty;
+}
+
+void FormView::RecordPlaces(const Container& container) {
+  for (const Control* c : container.Children()) {
+    painted_[c] = PaintBox(*c);
+    if (c->Kind() == ControlKind::Frame) RecordPlaces(static_cast<const Frame&>(*c));
+  }
+}
+
+void FormView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQt(form_.BackColor()));
+  const QRegion& exposed = event->region();
+  const QColor back = ToQt(form_.BackColor());
+  for (const QRect& r : exposed) painter.fillRect(r, back);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  PaintContainer(painter, form_);
+  PaintContainer(painter, form_, exposed);
 }
 
-void FormView::PaintContainer(QPainter& painter, const Container& container) {
+void FormView::PaintContainer(QPainter& painter, const Container& container,
+                              const QRegion& exposed) {
   for (const Control* c : container.Children())
-    if (c->Visible()) PaintControl(painter, *c);
+    if (c->Visible() && !PaintsItself(*c) &&
+        exposed.intersects(PixelRect(*c).toAlignedRect().adjusted(-1, -1, 1, 1)))
+      PaintControl(painter, *c, exposed);
 }
 
-void FormView::PaintControl(QPainter& painter, const Control& control) {
+const FormView::LabelText& FormView::PreparedText(const Label& label, const QRectF& box) {
+  LabelText& prepared = texts_[&label];
+  if (prepared.ready && prepared.caption == label.Caption() && prepared.font == label.GetFont() &&
+      prepared.alignment == label.GetAlignment() && prepared.box == box.size())
+    return prepared;
+  prepared.ready = true;
+  prepared.caption = label.Caption();
+  prepared.font = label.GetFont();
+  prepared.alignment = label.GetAlignment();
+  prepared.box = box.size();
+  const QString text = ToQt(label.Caption());
+  const int flags = ToQt(label.GetAlignment()) | kLabelTextFlags;
+  // A rounding's worth of room, so that a text that fits exactly keeps its size.
+  const QSizeF room = box.size() + QSizeF(0.01, 0.01);
+  Font font = label.GetFont();
+  for (;;) {
+    prepared.qtFont = MakeFont(font);
+    const QRectF needed = QFontMetricsF(prepared.qtFont, this)
+                              .boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text);
+    prepared.fits = needed.width() <= room.width() && needed.height() <= room.height();
+    if (prepared.fits || font.size <= 1) break;
+    font.size -= 0.5f;
+  }
+  QTextOption option(ToQt(label.GetAlignment()));
+  option.setWrapMode(QTextOption::WordWrap);
+  prepared.text = QStaticText(text);
+  prepared.text.setTextFormat(Qt::PlainText);
+  prepared.text.setTextOption(option);
+  prepared.text.setTextWidth(box.width());
+  prepared.text.prepare(QTransform(), prepared.qtFont);
+  return prepared;
+}
+
+void FormView::PaintLabel(QPainter& painter, const Label& label, const QRectF& r) {
+  if (label.GetBackStyle() == BackStyle::Opaque) painter.fillRect(r, ToQt(label.BackColor()));
+  QRectF box = r;
+  if (label.GetBorderStyle() == BorderStyle::FixedSingle) {
+    PaintSingleBorder(painter, r);
+    box = r.adjusted(1, 1, -1, -1);
+  }
+  if (label.Caption().empty()) return;
+  const LabelText& prepared = PreparedText(label, box);
+  painter.setFont(prepared.qtFont);
+  // A disabled label shows its text greyed, as a locked option does.
+  painter.setPen(label.Enabled() ? ToQt(label.ForeColor()) : QColor(128, 128, 128));
+  if (prepared.fits) {
+    painter.drawStaticText(box.topLeft(), prepared.text);
+    return;
+  }
+  // Even the smallest letters overflow: what does not fit the box is cut off.
+  painter.save();
+  painter.setClipRect(box.toAlignedRect(), Qt::IntersectClip);
+  painter.drawStaticText(box.topLeft(), prepared.text);
+  painter.restore();
+}
+
+void FormView::PaintImage(QPainter& painter, const Image& image, const QRectF& r) {
+  const std::string& path = image.GetPicture().hostPath;
+  const QRect box = PixelBox(image);
+  if (path.empty()) {
+    held_.erase(&image);
+  } else {
+    // Held at the size it is shown, so painting it is a plain copy.
+    const QSize size = image.Stretch() ? box.size() : QSize();
+    HeldPicture& held = held_[&image];
+    if (!held.image || held.path != path || held.size != size)
+      held = HeldPicture{path, size, pictures_.Get(path, size)};
+    // A picture at its own size shows only as much of it as the control covers. Whole pixels
+    // and no smoothing make the drawing a plain copy.
+    if (!held.image->isNull()) {
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.drawImage(box.topLeft(), *held.image,
+                        held.image->rect() & QRect(QPoint(0, 0), box.size()));
+      painter.setRenderHint(QPainter::Antialiasing, true);
+    }
+  }
+  if (image.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);
+}
+
+void FormView::PaintControl(QPainter& painter, const Control& control, const QRegion& exposed) {
   const QRectF r = PixelRect(control);
   switch (control.Kind()) {
-    case ControlKind::Label: {
-      const auto& label = static_cast<const Label&>(control);
-      if (label.GetBackStyle() == BackStyle::Opaque) painter.fillRect(r, ToQt(label.BackColor()));
-      QRectF text = r;
-      if (label.GetBorderStyle() == BorderStyle::FixedSingle) {
-        PaintSingleBorder(painter, r);
-        text = r.adjusted(1, 1, -1, -1);
-      }
-      if (!label.Caption().empty()) {
-        painter.setFont(MakeFont(label.GetFont()));
-        // A disabled label shows its text greyed, as a locked option does.
-        painter.setPen(label.Enabled() ? ToQt(label.ForeColor()) : QColor(128, 128, 128));
-        painter.drawText(text, ToQt(label.GetAlignment()) | Qt::AlignTop | Qt::TextWordWrap,
-                         ToQt(label.Caption()));
-      }
+    case ControlKind::Label:
+      PaintLabel(painter, static_cast<const Label&>(control), r);
       break;
-    }
-    case ControlKind::Image: {
-      const auto& image = static_cast<const Image&>(control);
-      const QImage& picture =
-          image.Stretch() ? pictures_.Get(image.GetPicture().hostPath, r.toAlignedRect().size())
-                          : pictures_.Get(image.GetPicture().hostPath);
-      if (!picture.isNull()) {
-        painter.save();
-        painter.setClipRect(r);
-        if (image.Stretch())
-          painter.drawImage(r, picture);
-        else
-          painter.drawImage(r.topLeft(), picture);
-        painter.restore();
-      }
-      if (image.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);
+    case ControlKind::Image:
+      PaintImage(painter, static_cast<const Image&>(control), r);
       break;
-    }
     case ControlKind::Shape:
       PaintShape(painter, static_cast<const Shape&>(control), r);
       break;
@@ -222,8 +339,9 @@ void FormView::PaintControl(QPainter& painter, const Control& control) {
       const auto& frame = static_cast<const Frame&>(control);
       painter.fillRect(r, ToQt(frame.BackColor()));
       painter.save();
-      painter.setClipRect(r, Qt::IntersectClip);
-      PaintContainer(painter, frame);
+      // A clip of whole pixels keeps the painting on its fast paths.
+      painter.setClipRect(PixelBox(frame), Qt::IntersectClip);
+      PaintContainer(painter, frame, exposed);
       painter.restore();
       if (frame.GetBorderStyle() == BorderStyle::FixedSingle) PaintSingleBorder(painter, r);
       break;
@@ -286,7 +404,10 @@ void FormView::SyncHosted(const Container& container) {
       QPalette palette = edit->palette();
       palette.setColor(QPalette::Text, ToQt(box.ForeColor()));
       palette.setColor(QPalette::Base, ToQt(box.BackColor()));
+      // The box paints its whole place itself, so its caret's blink repaints nothing beneath it.
+      palette.setColor(QPalette::Window, ToQt(box.BackColor()));
       edit->setPalette(palette);
+      edit->setAutoFillBackground(true);
     } else {
       const auto& button = static_cast<const CommandButton&>(*c);
       auto* tool = static_cast<QToolButton*>(widget);
@@ -296,8 +417,8 @@ void FormView::SyncHosted(const Container& container) {
       const QSize inside = (widget->size() - QSize(8, 8)).expandedTo(QSize(1, 1));
       const QString shown = ToQt(button.GetPicture().hostPath);
       if (tool->property("picture").toString() != shown || tool->iconSize() != inside) {
-        const QImage& picture = pictures_.Get(button.GetPicture().hostPath, inside);
-        tool->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        const PictureCache::Handle picture = pictures_.Get(button.GetPicture().hostPath, inside);
+        tool->setIcon(picture->isNull() ? QIcon() : QIcon(QPixmap::fromImage(*picture)));
         tool->setIconSize(inside);
         tool->setProperty("picture", shown);
       }

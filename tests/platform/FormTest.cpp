@@ -201,6 +201,38 @@ TEST_F(FormTest, ChangesAreMarkedOncePerPaint) {
   EXPECT_FALSE(board.Changed());
 }
 
+// The view repaints only what changed: it learns which controls did, each once, and whether the
+// form itself did.
+TEST_F(FormTest, ChangesNameTheControlsThatChanged) {
+  board.ClearChanged();
+  EXPECT_FALSE(board.AllChanged());
+  EXPECT_TRUE(board.ChangedControls().empty());
+  board.overlay.SetCaption("3");
+  board.inPanel.SetLeft(200);
+  board.overlay.SetBackColor(Colore::RossoChiaro);
+  board.panel.SetVisible(false);
+  EXPECT_EQ(board.ChangedControls(),
+            (std::vector<const Control*>{&board.overlay, &board.inPanel, &board.panel}));
+  EXPECT_FALSE(board.AllChanged());
+  board.ClearChanged();
+  EXPECT_TRUE(board.ChangedControls().empty());
+  // Listed again after a clear.
+  board.overlay.SetCaption("4");
+  EXPECT_EQ(board.ChangedControls(), std::vector<const Control*>{&board.overlay});
+  board.ClearChanged();
+
+  // A new focus asks the view to catch up, yet repaints nothing.
+  board.box.SetFocus();
+  EXPECT_TRUE(board.Changed());
+  EXPECT_FALSE(board.AllChanged());
+  EXPECT_TRUE(board.ChangedControls().empty());
+  board.ClearChanged();
+
+  board.SetBackColor(Colore::Verde);
+  EXPECT_TRUE(board.AllChanged());
+  EXPECT_TRUE(board.ChangedControls().empty());
+}
+
 TEST_F(FormTest, ShowLoadsOnceAndUnloadStopsTimersAndSounds) {
   SoundDevice device;
   device.SetName("mmcProva");

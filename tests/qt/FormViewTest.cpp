@@ -1,7 +1,10 @@
 // The Qt view of a form, offscreen: what it paints where, and clicks reaching the game.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -320,6 +323,234 @@ TEST_F(NameScreenTest, TheOfferedNameIsSelectedOnlyWhenTheGameGivesTheBoxItsFocu
   Settle();
   Type("E");
   EXPECT_EQ(form.box.Text(), "ERosa");
+}
+
+// What Qt asks a widget to repaint, paint by paint.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+  QRegion Painted() const { return painted_; }
+  int Paints() const { return paints_; }
+  void Clear() {
+    painted_ = QRegion();
+    paints_ = 0;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      painted_ += static_cast<QPaintEvent*>(event)->region();
+      ++paints_;
+    }
+    return false;
+  }
+
+ private:
+  QRegion painted_;
+  int paints_ = 0;
+};
+
+// Lets a shown window be exposed and painted, and every queued refresh and repaint run.
+void Settle(QWidget& widget) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 150) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  (void)widget;
+}
+
+// What the window shows now: its backing store, as the partial repaints left it.
+QImage OnScreen(QWidget& widget) {
+  return widget.screen()->grabWindow(widget.winId()).toImage();
+}
+
+class RepaintTest : public FormViewTest {
+ protected:
+  RepaintTest() : recorder(view) {
+    view.show();
+    Settle(view);
+    recorder.Clear();
+  }
+  PaintRecorder recorder;
+};
+
+// The cell stands at 400, 100 and is 50 x 50 pixels.
+const QRect kCell(400, 100, 50, 50);
+
+TEST_F(RepaintTest, ANewCaptionRepaintsItsLabelAndNothingElse) {
+  board.cell.SetCaption("12");
+  Settle(view);
+  const QRegion painted = recorder.Painted();
+  EXPECT_GE(recorder.Paints(), 1);
+  EXPECT_TRUE(painted.contains(kCell.adjusted(1, 1, -1, -1)));
+  EXPECT_TRUE(kCell.adjusted(-2, -2, 2, 2).contains(painted.boundingRect()))
+      << "painted: " << painted.boundingRect().x() << "," << painted.boundingRect().y() << " "
+      << painted.boundingRect().width() << "x" << painted.boundingRect().height();
+}
+
+TEST_F(RepaintTest, AMovedOrHiddenControlRepaintsItsOldPlaceWithNothingLeftThere) {
+  board.cell.SetTop(1500 + 1500);  // 100 pixels lower
+  Settle(view);
+  const QRect moved = kCell.translated(0, 100);
+  EXPECT_TRUE(recorder.Painted().contains(kCell.adjusted(1, 1, -1, -1)));
+  EXPECT_TRUE(recorder.Painted().contains(moved.adjusted(1, 1, -1, -1)));
+  EXPECT_FALSE(recorder.Painted().intersects(QRect(0, 400, 1024, 368)));  // nothing below
+  QImage shown = OnScreen(view);
+  EXPECT_TRUE(ColoriVicini(shown.pixelColor(402, 102), QColor(0, 128, 128)));
+  EXPECT_TRUE(ColoriVicini(shown.pixelColor(402, 202), QColor(255, 128, 128)));
+
+  recorder.Clear();
+  board.panel.SetVisible(false);
+  Settle(view);
+  // The frame and the label inside it are gone, and only the frame's place was repainted.
+  const QRect panel(500, 300, 200, 100);
+  EXPECT_TRUE(recorder.Painted().contains(panel.adjusted(1, 1, -1, -1)));
+  EXPECT_TRUE(panel.adjusted(-2, -2, 2, 2).contains(recorder.Painted().boundingRect()));
+  shown = OnScreen(view);
+  EXPECT_TRUE(ColoriVicini(shown.pixelColor(650, 380), QColor(0, 128, 128)));
+  EXPECT_TRUE(ColoriVicini(shown.pixelColor(530, 330), QColor(0, 128, 128)));
+}
+
+TEST_F(RepaintTest, AControlInAFrameIsClippedByIt) {
+  // Half of the label now lies outside its frame (whose right edge is at pixel 700).
+  board.inPanel.Move(2700, 150, 600, 600);
+  Settle(view);
+  EXPECT_TRUE(
+      QRect(500, 300, 200, 100).adjusted(-2, -2, 2, 2).contains(recorder.Painted().boundingRect()));
+  const QImage shown = OnScreen(view);
+  EXPECT_TRUE(ColoriVicini(shown.pixelColor(690, 330), QColor(0, 192, 0)));
+  EXPECT_TRUE(ColoriVicini(shown.pixelColor(710, 330), QColor(0, 128, 128)));
+}
+
+TEST_F(FormViewTest, TheCaretOfATextBoxRepaintsNothingOfTheForm) {
+  NameForm form(env.services);
+  FormView nameView(form, env.screen, pictures);
+  nameView.resize(1024, 768);
+  nameView.show();
+  form.box.SetFocus();
+  nameView.Refresh();
+  Settle(nameView);
+  auto* edit = nameView.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  PaintRecorder recorder(nameView);
+  PaintRecorder editPaints(*edit);
+  // What the caret's blink does: the box repaints where the caret is.
+  edit->update(QRect(4, 2, 2, edit->height() - 4));
+  Settle(nameView);
+  EXPECT_GE(editPaints.Paints(), 1);
+  EXPECT_EQ(recorder.Paints(), 0);
+}
+
+// On a wide screen a square of the design is wider than high: the shape fills the control.
+TEST_F(FormViewTest, ARoundedSquareOnAWideControlFillsItsWholeWidth) {
+  for (ShapeKind kind : {ShapeKind::RoundedSquare, ShapeKind::Square}) {
+    board.tile.SetShapeKind(kind);  // 200 x 100 pixels at 100, 100
+    const QImage image = Render();
+    for (QPoint p : {QPoint(110, 150), QPoint(290, 150), QPoint(200, 103), QPoint(200, 197)})
+      EXPECT_TRUE(ColoriVicini(image.pixelColor(p), QColor(127, 179, 237)))
+          << static_cast<int>(kind) << " at " << p.x() << "," << p.y();
+  }
+}
+
+// The rows of dark pixels, and the rightmost dark column, inside a rectangle.
+struct Ink {
+  int top = -1, bottom = -1, right = -1;
+  int Height() const { return top < 0 ? 0 : bottom - top + 1; }
+};
+Ink InkIn(const QImage& image, const QRect& r) {
+  Ink ink;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) {
+        if (ink.top < 0) ink.top = y;
+        ink.bottom = y;
+        ink.right = std::max(ink.right, x);
+      }
+  return ink;
+}
+
+// A text too long for its box at its font size is drawn smaller, whole, inside the box; a text
+// that fits keeps its size.
+TEST_F(FormViewTest, ALabelWhoseTextWouldBeCutIsDrawnSmallerToFitItsBox) {
+  board.cell.SetAlignment(Alignment::Left);
+  board.cell.SetBackColor(Colore::Bianco);
+  board.cell.SetFont(Font{"Times New Roman", 15.75f, true});
+  board.cell.Move(6000, 1500, 1500, 375);  // 100 x 25 pixels at 400, 100: one line
+  const QRect box(400, 100, 100, 25);
+  board.cell.SetCaption("Livello");
+  const Ink fits = InkIn(Render(), box);
+  board.cell.SetCaption("Livello del tavolo:");  // no letter below the line, as in "Livello"
+  const QImage image = Render();
+  const Ink fitted = InkIn(image, box);
+  ASSERT_GT(fits.Height(), 0);
+  ASSERT_GT(fitted.Height(), 0);
+  // "tavolo:" is on the one line, so the ink reaches the right part of the box ...
+  EXPECT_GT(fitted.right, box.left() + 80);
+  // ... in smaller letters than those of the text that fits.
+  EXPECT_LT(fitted.Height(), fits.Height());
+  // Once the box is wide enough, the same text is drawn at its own size again.
+  board.cell.SetWidth(2850);
+  const Ink wide = InkIn(Render(), QRect(400, 100, 190, 25));
+  EXPECT_EQ(wide.Height(), fits.Height());
+}
+
+// Saves a one-colour picture file into the install folder and gives it as the game finds it.
+Picture WritePicture(TestEnvironment& env, const std::string& name, QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  env.working.Write("Vantrice/Foto/" + name, "");
+  image.save(QString::fromStdString((env.working.Path() / "Vantrice/Foto" / name).string()), "JPG",
+             95);
+  return LoadPicture(env.files, "Vantrice\\Foto\\" + name);
+}
+
+// A photo is decoded when it is shown and let go when another replaces it or it hides; a small
+// picture, like a die's face, stays.
+TEST_F(FormViewTest, APhotoIsHeldOnlyWhileItIsShown) {
+  const QSize shown(100, 100);  // the picture control's size in pixels
+  const Picture first = WritePicture(env, "Prima.jpg", QSize(960, 400), QColor(0, 0, 200));
+  const Picture second = WritePicture(env, "Seconda.jpg", QSize(960, 400), QColor(200, 200, 0));
+  const Picture face = board.photo.GetPicture();  // 20 x 20 pixels
+  Render();
+  EXPECT_TRUE(pictures.Holds(face.hostPath, shown));
+
+  board.photo.SetPicture(first);
+  Render();
+  EXPECT_TRUE(pictures.Holds(first.hostPath, shown));
+  EXPECT_TRUE(pictures.Holds(face.hostPath, shown));
+
+  board.photo.SetPicture(second);
+  const QImage image = Render();
+  EXPECT_TRUE(ColoriVicini(image.pixelColor(150, 350), QColor(200, 200, 0)));
+  EXPECT_FALSE(pictures.Holds(first.hostPath, shown));
+  EXPECT_TRUE(pictures.Holds(second.hostPath, shown));
+
+  board.photo.SetVisible(false);
+  Render();
+  EXPECT_FALSE(pictures.Holds(second.hostPath, shown));
+  EXPECT_TRUE(pictures.Holds(face.hostPath, shown));
+}
+
+TEST(PictureCacheTest, KeepsAPictureWhileAHandleToItLivesAndTheSmallOnesAlways) {
+  TestEnvironment env;
+  const Picture photo = WritePicture(env, "Foto01.jpg", QSize(960, 400), QColor(0, 0, 200));
+  PictureCache pictures;
+  PictureCache::Handle held = pictures.Get(photo.hostPath, QSize(300, 100));
+  ASSERT_FALSE(held->isNull());
+  // Decoded at the size it is shown, so it is drawn with no scaling.
+  EXPECT_EQ(held->size(), QSize(300, 100));
+  EXPECT_EQ(pictures.Get(photo.hostPath, QSize(300, 100)), held);
+  EXPECT_EQ(pictures.Get(photo.hostPath, QSize(1200, 500))->size(), QSize(1200, 500));
+  held.reset();
+  EXPECT_FALSE(pictures.Holds(photo.hostPath, QSize(300, 100)));
+
+  const Picture face = WritePicture(env, "1.jpg", QSize(240, 240), QColor(200, 0, 0));
+  pictures.Get(face.hostPath, QSize(113, 113));
+  pictures.Get(":/tavola/Logo.png", QSize(113, 113));
+  pictures.Get(photo.hostPath, QSize(300, 100));
+  EXPECT_TRUE(pictures.Holds(face.hostPath, QSize(113, 113)));
+  EXPECT_TRUE(pictures.Holds(":/tavola/Logo.png", QSize(113, 113)));
+  EXPECT_FALSE(pictures.Holds(photo.hostPath, QSize(300, 100)));
+  EXPECT_TRUE(pictures.Get(env.working.Path().string() + "/Manca.jpg")->isNull());
 }
 
 }  // namespace
