@@ -10,7 +10,12 @@
 #include "platform/qt/Taskbar.h"
 
 QtWindowSystem::~QtWindowSystem() {
+  CloseAll();
+}
+
+void QtWindowSystem::CloseAll() {
   for (auto& [form, view] : views_) delete view;
+  views_.clear();
 }
 
 void QtWindowSystem::Shown(Form& form) {

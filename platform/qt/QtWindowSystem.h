@@ -16,6 +16,9 @@ class QtWindowSystem : public WindowSystem {
   void Shown(Form& form) override;
   void Unloaded(Form& form) override;
   FormView* ViewOf(const Form& form) const;
+  // Closes the windows still open, before their forms go: a window closed from outside the
+  // game ends the program with its form still loaded.
+  void CloseAll();
 
  private:
   const Screen& screen_;

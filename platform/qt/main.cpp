@@ -21,6 +21,9 @@ int main(int argc, char* argv[]) {
   frmVantriceKZ autori(qt.services);
   board.SetFinestre(&splash, &autori);
   splash.Show();
-  // The program ends when the last of its windows unloads.
-  return app.exec();
+  // The program ends when the last of its windows unloads, or when the player closes a window
+  // from outside the game (which saves nothing).
+  const int code = app.exec();
+  qt.windows.CloseAll();
+  return code;
 }

@@ -7,6 +7,11 @@
 #include <QScreen>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "harness/ColoriVicini.h"
@@ -47,8 +52,67 @@ class ProgramStartTest : public ::testing::Test {
     return other / double(n * n);
   }
 
+  // Waits until the start screen's background covers the corner of the screen; false after
+  // 20 s without it.
+  static bool StartScreenShown() {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+      QThread::msleep(100);
+      const QImage shot = Shot();
+      if (ColoriVicini(shot.pixelColor(At(shot, 150, 5000)), kSfondoSplash)) return true;
+    } while (waited.elapsed() < 20000);
+    return false;
+  }
+
   QProcess game;
 };
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+      nullptr);
+  const xcb_atom_t atom = reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// Asks every top window of a process to close, as a window manager does when the player
+// closes a window from its title bar or with Alt+F4.
+void AskWindowsToClose(qint64 pid) {
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  ASSERT_EQ(xcb_connection_has_error(x), 0);
+  const xcb_atom_t protocols = Atom(x, "WM_PROTOCOLS");
+  const xcb_atom_t deleteWindow = Atom(x, "WM_DELETE_WINDOW");
+  const xcb_atom_t windowPid = Atom(x, "_NET_WM_PID");
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+  ASSERT_NE(tree, nullptr);
+  int asked = 0;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, children[i], windowPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool ours = property != nullptr && xcb_get_property_value_length(property) == 4 &&
+                      *static_cast<uint32_t*>(xcb_get_property_value(property)) == pid;
+    std::free(property);
+    if (!ours) continue;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = children[i];
+    message.type = protocols;
+    message.data.data32[0] = deleteWindow;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, children[i], XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    ++asked;
+  }
+  std::free(tree);
+  xcb_flush(x);
+  xcb_disconnect(x);
+  EXPECT_GT(asked, 0) << "no window of the game found";
+}
 
 TEST_F(ProgramStartTest, StartedFromAnotherFolderTheStartScreenShowsItsPhotos) {
   game.setProgram(VANTRICE_BUILD_FOLDER "/vantrice");
@@ -56,20 +120,10 @@ TEST_F(ProgramStartTest, StartedFromAnotherFolderTheStartScreenShowsItsPhotos) {
   game.setProcessChannelMode(QProcess::ForwardedChannels);
   game.start();
   ASSERT_TRUE(game.waitForStarted());
-  // The start screen is up once its background covers the corner of the screen.
-  QElapsedTimer waited;
-  waited.start();
-  QImage shot;
-  do {
-    QThread::msleep(100);
-    shot = Shot();
-  } while (!ColoriVicini(shot.pixelColor(At(shot, 150, 5000)), kSfondoSplash) &&
-           waited.elapsed() < 20000);
-  ASSERT_TRUE(ColoriVicini(shot.pixelColor(At(shot, 150, 5000)), kSfondoSplash))
-      << "the start screen did not show";
+  ASSERT_TRUE(StartScreenShown()) << "the start screen did not show";
   // Let it load and paint its pictures, also on a slow machine.
   QThread::msleep(1000);
-  shot = Shot();
+  const QImage shot = Shot();
   struct Frame {
     float left, top;
     const char* what;
@@ -80,6 +134,26 @@ TEST_F(ProgramStartTest, StartedFromAnotherFolderTheStartScreenShowsItsPhotos) {
   for (const Frame& f : frames)
     EXPECT_GT(ShareNotBackground(shot, f.left, f.top, 4335, 1935), 0.5) << f.what;
   EXPECT_EQ(game.state(), QProcess::Running);
+}
+
+// The player may close the window from outside the game instead of through the exit question:
+// the program then ends at once and cleanly (it saves nothing), its windows going before the
+// forms they show.
+TEST_F(ProgramStartTest, ClosedFromOutsideTheStartScreenEndsTheProgramCleanly) {
+  game.setProgram(VANTRICE_BUILD_FOLDER "/vantrice");
+  game.setProcessChannelMode(QProcess::ForwardedChannels);
+  // In a sanitizer build a use of a form after its end stops the program with an error.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1");
+  environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+  game.setProcessEnvironment(environment);
+  game.start();
+  ASSERT_TRUE(game.waitForStarted());
+  ASSERT_TRUE(StartScreenShown()) << "the start screen did not show";
+  AskWindowsToClose(game.processId());
+  ASSERT_TRUE(game.waitForFinished(20000)) << "the program did not end";
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0);
 }
 
 }  // namespace
