@@ -2,8 +2,8 @@
 # Installs the Debian packages the game needs to build, run and be tested, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good
-  libgtest-dev fonts-liberation espeak-ng xvfb xdotool)
+packages=(g++ cmake ninja-build qt6-base-dev libsdl2-dev libgtest-dev fonts-liberation espeak-ng
+  xvfb xdotool pulseaudio pulseaudio-utils sox)
 
 missing=()
 for p in "${packages[@]}"; do
