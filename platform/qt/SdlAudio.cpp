@@ -7,9 +7,9 @@
 
 namespace {
 
-// 1024 samples, 46 ms: short enough that a sound follows its cause, long enough to wake the
-// output thread only some twenty times a second while sounds play.
-constexpr Uint16 kBufferSamples = 1024;
+// 2048 samples, 93 ms: a sound follows its cause closely enough, and the output thread wakes
+// seldom enough that the music costs well under 1% of a core.
+constexpr Uint16 kBufferSamples = 2048;
 
 class VoicePlayer : public SoundPlayer {
  public:
