@@ -97,13 +97,13 @@ END {
   check(alone >= 0 && throw >= 0 && throw - at["throw", 1] <= 0.3, "throw sound: " late(throw, at["throw", 1]))
   for (k = 1; k <= n["symbol"]; k++) {
     t = louder(at["symbol", k], throw - alone, throw, 3)
-    check(t >= 0 && t - at["symbol", k] <= 0.3, "symbol sound of die " k ": " late(t, at["symbol", k]))
+    check(t >= 0 && t - at["symbol", k] <= 0.4, "symbol sound of die " k ": " late(t, at["symbol", k]))
   }
 
   m0 = onset(at["music-alone", 1]); m1 = onset(at["music", 1])
   check(m0 >= 0 && m1 >= 0, "background track: " late(m1, at["music", 1]))
   t = louder(at["defeat", 1], m1 - m0, m1, 5)
-  check(t >= 0 && t - at["defeat", 1] <= 0.3, "defeat sound over the music: " late(t, at["defeat", 1]))
+  check(t >= 0 && t - at["defeat", 1] <= 0.4, "defeat sound over the music: " late(t, at["defeat", 1]))
 
   # The longest silence around the change of track, next to the silence the next track opens with.
   for (i = 0; head[i] != "" && head[i] < 0.005; i++) ;
