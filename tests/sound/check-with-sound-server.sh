@@ -93,6 +93,7 @@ END {
   }
   check(heard == 30 && n["play"] == 30, sprintf("one effect played 30 times 1.5 s apart: %d heard, %d to %d ms after their commands", heard, best * 1000, worst * 1000))
 
+  # A sound over another one is found a little later, once it stands out of it: 400 ms.
   alone = onset(at["throw-alone", 1]); throw = onset(at["throw", 1])
   check(alone >= 0 && throw >= 0 && throw - at["throw", 1] <= 0.3, "throw sound: " late(throw, at["throw", 1]))
   for (k = 1; k <= n["symbol"]; k++) {
