@@ -1,35 +1,75 @@
 #!/usr/bin/env bash
-# Measures how fast the game's first window (the start screen) is mapped after launch, next to a
-# bare Qt window, and the game's resident memory 3 seconds after start, under Xvfb with no window
-# manager.
+# Measures the game next to a bare Qt window, in one run, under Xvfb with no window manager and,
+# when pulseaudio is installed, a private PulseAudio daemon with a null sink (so the music really
+# plays): how fast the start screen is mapped after launch, how fast Enter shows the board, the
+# resident memory and the CPU time on the start screen and on the board, music on and off.
 #   benchmark-startup.sh [runs]   (build first: scripts/build.sh build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
-display=":$((500 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-sleep 0.5
-cd "$top/build"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# Milliseconds from launch until a window of the program is mapped; the program is then ended.
+# A free display, chosen by Xvfb itself.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+sound="no sound server: silent"
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  mkdir "$work/pulse"
+  XDG_RUNTIME_DIR=$work/pulse HOME=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    -L "module-null-sink sink_name=game" -L "module-native-protocol-unix auth-anonymous=1" \
+    >/dev/null 2>&1 &
+  pids+=($!)
+  export PULSE_SERVER=unix:$work/pulse/pulse/native
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  sound="a private PulseAudio daemon with a null sink"
+fi
+
+build=$top/build
+# The game with the music option off: its own working folder, with the install folder's media
+# and data files that say "No" to the music.
+mkdir -p "$work/quiet/Vantrice"
+for f in Foto Immagini Musiche Suoni; do ln -s "$build/Vantrice/$f" "$work/quiet/Vantrice/$f"; done
+printf '"0"\r\n"0"\r\n"- - -"\r\n"0"\r\n"0"\r\n"- - -"\r\n"REPORT PARTITE GIOCATE"\r\n"0"\r\n65535\r\n"Regole"\r\n"S\xec"\r\n"S\xec"\r\n"No"\r\n' \
+  >"$work/quiet/Vantrice/Dati.txt"
+printf '"No"\r\n' >"$work/quiet/Vantrice/Musiche.txt"
+
+now() { date +%s%N; }
+# Waits until a window of the process (named as given, if given) is mapped; prints its id.
+wait_window() {
+  local name=()
+  [ -n "${2:-}" ] && name=(--name "$2")
+  until xdotool search --onlyvisible --pid "$1" "${name[@]}" 2>/dev/null; do sleep 0.002; done
+}
+rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+per_core() { awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN {printf "%.2f%%", 100 * t / hz / s}'; }
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+# Milliseconds from launch until the first window is mapped; the program is then ended.
 mapped_after() {
   local start end pid
-  start=$(date +%s%N)
+  start=$(now)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  # xdotool's own --sync polls only twice a second: poll far more often.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
-  end=$(date +%s%N)
+  wait_window "$pid" >/dev/null
+  end=$(now)
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true
   echo $(((end - start) / 1000000))
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-
+cd "$build"
 bare=() game=()
 for _ in $(seq "$runs"); do
   bare+=("$(mapped_after ./tests/bare_window)")
@@ -38,30 +78,58 @@ done
 bare_median=$(printf '%s\n' "${bare[@]}" | median)
 game_median=$(printf '%s\n' "${game[@]}" | median)
 
-resident_after_3s() {
-  local pid rss
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  sleep 3
-  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo "$rss"
-}
-bare_rss=$(resident_after_3s ./tests/bare_window)
-
-./vantrice >/dev/null 2>&1 &
+./tests/bare_window >/dev/null 2>&1 &
 pid=$!
+wait_window "$pid" >/dev/null
 sleep 3
-rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-cpu_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-sleep 5
-cpu_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+bare_rss=$(rss_kib "$pid")
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
+# The game: the start screen (slide show and intro music), then Enter and the board.
+./vantrice >/dev/null 2>&1 &
+pid=$!
+splash=$(wait_window "$pid" frmSplashVantrice | head -1)
+sleep 3
+splash_rss=$(rss_kib "$pid")
+c0=$(ticks "$pid")
+sleep 10
+splash_ticks=$(($(ticks "$pid") - c0))
+start=$(now)
+xdotool key --window "$splash" Return
+wait_window "$pid" frmVantrice >/dev/null
+enter_ms=$((($(now) - start) / 1000000))
+sleep 3
+c0=$(ticks "$pid")
+sleep 10
+board_ticks=$(($(ticks "$pid") - c0))
+board_rss=$(rss_kib "$pid")
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# The board with the music off.
+(cd "$work/quiet" && exec "$build/vantrice" >/dev/null 2>&1) &
+pid=$!
+splash=$(wait_window "$pid" frmSplashVantrice | head -1)
+sleep 1
+xdotool key --window "$splash" Return
+wait_window "$pid" frmVantrice >/dev/null
+sleep 3
+c0=$(ticks "$pid")
+sleep 10
+quiet_ticks=$(($(ticks "$pid") - c0))
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+mib() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
+echo "sound: $sound"
 echo "bare Qt window mapped after: ${bare_median} ms (median of $runs: ${bare[*]})"
 echo "game window mapped after:    ${game_median} ms (median of $runs: ${game[*]})"
-awk -v g="$game_median" -v b="$bare_median" 'BEGIN {printf "ratio: %.2f\n", g / b}'
-awk -v r="$rss" -v b="$bare_rss" 'BEGIN {printf "resident memory 3 s after start: game %.1f MiB, bare Qt window %.1f MiB\n", r / 1024, b / 1024}'
-echo "game CPU over 5 s with no input (the start screen's slide show runs): $((cpu_after - cpu_before)) clock ticks"
+awk -v g="$game_median" -v b="$bare_median" 'BEGIN {printf "start-up ratio: %.2f\n", g / b}'
+echo "Enter to the board shown: ${enter_ms} ms"
+echo "resident memory 3 s after mapping: game $(mib "$splash_rss"), bare Qt window $(mib "$bare_rss")" \
+  "($(awk -v g="$splash_rss" -v b="$bare_rss" 'BEGIN {printf "%.2fx", g / b}'))"
+echo "resident memory on the board, music on: $(mib "$board_rss")"
+echo "CPU over 10 s, start screen (slide show, intro music): $splash_ticks ticks, $(per_core "$splash_ticks" 10) of a core"
+echo "CPU over 10 s, board waiting, music on:  $board_ticks ticks, $(per_core "$board_ticks" 10) of a core"
+echo "CPU over 10 s, board waiting, music off: $quiet_ticks ticks, $(per_core "$quiet_ticks" 10) of a core"

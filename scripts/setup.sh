@@ -2,9 +2,10 @@
 # Installs the Debian packages the game needs to build, run and be tested, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good
-  libgtest-dev fonts-liberation espeak-ng xvfb xdotool)
-packages+=(x11-utils libxcb1-dev) # xprop and xwininfo for the window tests; the X calls
+# The sound server check needs pulseaudio, pulseaudio-utils (parec) and sox; the window tests
+# need xprop (x11-utils) and the X calls that keep a window out of the task bar (libxcb1-dev).
+packages=(g++ cmake ninja-build qt6-base-dev libsdl2-dev libxcb1-dev libgtest-dev fonts-liberation
+  espeak-ng xvfb xdotool x11-utils pulseaudio pulseaudio-utils sox)
 
 missing=()
 for p in "${packages[@]}"; do

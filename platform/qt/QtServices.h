@@ -7,10 +7,10 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
-#include "platform/qt/QtAudio.h"
 #include "platform/qt/QtScheduler.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/SdlAudio.h"
 
 // Needs a running QApplication.
 class QtServices {
@@ -22,7 +22,7 @@ class QtServices {
   QtScreen screen;
   FileSystem files;
   QtScheduler scheduler;
-  QtAudio audio{files};
+  SdlAudio audio{files};
   QtWindowSystem windows{screen};
   Services services;
 };

@@ -1,32 +1,38 @@
 // The sound data of a PCM WAV file, read from disk as it plays rather than loaded whole.
 #pragma once
 
-#include <QAudioFormat>
-#include <QFile>
-#include <QIODevice>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
-class WavStream : public QIODevice {
+struct WavFormat {
+  int channels = 0;
+  int rate = 0;
+  int bits = 0;  // 8 (unsigned) or 16 (signed, little-endian)
+};
+
+class WavReader {
  public:
   // Opens the file and finds its format and its sound data; Valid() tells whether it could.
-  explicit WavStream(const QString& path);
+  explicit WavReader(const std::string& path);
+  ~WavReader();
+  WavReader(const WavReader&) = delete;
+  WavReader& operator=(const WavReader&) = delete;
+
   bool Valid() const { return valid_; }
-  const QAudioFormat& Format() const { return format_; }
+  const WavFormat& Format() const { return format_; }
   // Back to the first sample.
   void Rewind();
-
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override;
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override;
-  qint64 writeData(const char*, qint64) override { return -1; }
+  // Up to `size` bytes of sound data from the current place; 0 at the end of the sound.
+  std::size_t Read(std::uint8_t* data, std::size_t size);
 
  private:
   bool ReadHeader();
 
-  QFile file_;
-  QAudioFormat format_;
-  qint64 dataStart_ = 0;
-  qint64 dataEnd_ = 0;
+  std::FILE* file_ = nullptr;
+  WavFormat format_;
+  long dataStart_ = 0;
+  long dataEnd_ = 0;
+  long position_ = 0;
   bool valid_ = false;
 };

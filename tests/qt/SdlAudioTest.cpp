@@ -1,0 +1,144 @@
+// The program's sound service on SDL's own drivers: the disk driver writes the one output stream
+// to a file, and an unknown driver stands for a machine with no audio output at all.
+#include "platform/qt/SdlAudio.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "harness/TestEnvironment.h"
+#include "platform/FileSystem.h"
+#include "platform/SoundDevice.h"
+#include "qt/WavBytes.h"
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  SdlAudioTest() {
+    drive.Write("Vantrice/Suoni/Ramp.wav", WavBytes(Ramp(3000, 10)));
+    drive.Write("Vantrice/Suoni/Lungo.wav", WavBytes(std::vector<int>(22050 * 5, 1000)));
+    drive.Write("Vantrice/Suoni/Rotto.wav", "RIFF, but no more");
+  }
+  void Bind(SoundDevice& device, Audio& audio, const char* file) {
+    device.SetName(file);
+    device.Attach(audio);
+    device.SetFileName(std::string("C:\\Vantrice\\Suoni\\") + file);
+  }
+  // The output the disk driver wrote, once the service has closed it.
+  Samples Written() const {
+    std::ifstream in(output, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    Samples s(bytes.size() / 2);
+    std::memcpy(s.data(), bytes.data(), s.size() * 2);
+    return s;
+  }
+  // Time enough for the output thread to write a short sound, even on a busy machine.
+  static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+
+  TempFolder drive;
+  TempFolder working;
+  FileSystem files{drive.Path(), working.Path()};
+  std::string output = (working.Path() / "output.raw").string();
+};
+
+TEST_F(SdlAudioTest, EveryPlayOfADeviceIsWrittenFromItsBeginningToTheOneOutput) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as it can: silence makes the thread wait
+  {
+    SdlAudio audio(files);
+    SoundDevice ramp;
+    Bind(ramp, audio, "Ramp.wav");
+    ramp.PlayFromStart();
+    EXPECT_TRUE(audio.HasOutput());
+    Pause();
+    ramp.PlayFromStart();
+    Pause();
+  }
+  const Samples s = Written();
+  // The output thread writes no silence of its own while nothing plays.
+  // Two plays of 3000 samples fill four buffers of 2048; SDL adds a silent one or two of its own
+  // at the opening and the closing. A thread that never waited would write a million samples.
+  EXPECT_LE(s.size(), 6u * 2048);
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i + 2 < s.size(); ++i)
+    if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
+  ASSERT_EQ(starts.size(), 2u);
+  for (std::size_t start : starts)
+    for (int k = 0; k < 3000; k += 499) EXPECT_EQ(s[start + k], k * 10) << "sample " << k;
+}
+
+TEST_F(SdlAudioTest, ClosingADeviceWhileItPlaysSilencesIt) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  unsetenv("SDL_DISKAUDIODELAY");  // at the pace of a sound card
+  {
+    SdlAudio audio(files);
+    SoundDevice long_, ramp;
+    Bind(long_, audio, "Lungo.wav");
+    Bind(ramp, audio, "Ramp.wav");
+    long_.PlayFromStart();
+    Pause();
+    long_.SetCommand("Close");
+    ramp.PlayFromStart();
+    Pause();
+  }
+  const Samples s = Written();
+  EXPECT_GT(std::count(s.begin(), s.end(), 1000), 0);
+  EXPECT_LT(std::count(s.begin(), s.end(), 1000), 22050) << "the closed sound goes on";
+  const auto rampEnd = std::find(s.begin(), s.end(), 29990);
+  ASSERT_NE(rampEnd, s.end());
+  EXPECT_EQ(std::find(rampEnd, s.end(), 1000), s.end()) << "the closed sound goes on";
+}
+
+TEST_F(SdlAudioTest, WithNoAudioOutputEveryCommandIsSilenceAndNothingHangs) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    SdlAudio audio(files);
+    SoundDevice ramp, broken, missing;
+    Bind(ramp, audio, "Ramp.wav");
+    Bind(broken, audio, "Rotto.wav");
+    Bind(missing, audio, "Manca.wav");
+    for (SoundDevice* d : {&ramp, &broken, &missing}) {
+      d->PlayFromStart();
+      d->PlayFromStart();
+    }
+    EXPECT_FALSE(audio.HasOutput());
+    EXPECT_TRUE(ramp.IsOpen());
+    EXPECT_FALSE(missing.IsOpen());
+    ramp.SetCommand("Close");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(SdlAudioTest, AMalformedFileIsSilenceBesideTheOtherSounds) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  {
+    SdlAudio audio(files);
+    SoundDevice broken, ramp;
+    Bind(broken, audio, "Rotto.wav");
+    Bind(ramp, audio, "Ramp.wav");
+    broken.PlayFromStart();
+    ramp.PlayFromStart();
+    Pause();
+  }
+  const Samples s = Written();
+  const auto first = std::find_if(s.begin(), s.end(), [](std::int16_t v) { return v != 0; });
+  ASSERT_NE(first, s.end());
+  EXPECT_EQ(*first, 10) << "the ramp alone, from its second sample";
+  EXPECT_EQ(std::count(s.begin(), s.end(), 29990), 1);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Plays the game's sounds through the program's sound service into a private PulseAudio daemon
+# with a null sink, records the sink's monitor and finds every sound in the recording with sox:
+#   check-with-sound-server.sh <sound_check program>   (run in the build folder)
+# Exits 77 (skipped) when pulseaudio, parec or sox is missing.
+set -euo pipefail
+program=$1
+for tool in pulseaudio parec pactl sox; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A daemon of our own: its own runtime folder and home, a null sink, no cookie to share.
+export XDG_RUNTIME_DIR=$work HOME=$work
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+  -L "module-null-sink sink_name=game" \
+  -L "module-native-protocol-unix auth-anonymous=1" 2>"$work/pulseaudio.log" &
+pids+=($!)
+export PULSE_SERVER=unix:$work/pulse/native
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null || { cat "$work/pulseaudio.log"; echo "the sound server did not start"; exit 1; }
+
+# The recording: 22050 Hz mono, the rate of the game's files.
+parec -d game.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 \
+  >"$work/recording.raw" &
+parec_pid=$!
+pids+=("$parec_pid")
+for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.05; done
+
+SDL_AUDIODRIVER=pulseaudio "$program" "$work/recording.raw" "$work/timeline.txt"
+sleep 0.5
+kill -INT "$parec_pid"
+wait "$parec_pid" 2>/dev/null || true
+# SOUND_CHECK_KEEP=<folder> keeps the recording and the timeline, to listen to them.
+[ -n "${SOUND_CHECK_KEEP:-}" ] && cp "$work/recording.raw" "$work/timeline.txt" "$SOUND_CHECK_KEEP/"
+
+# The loudness of every 10 ms of a sound that sox writes as text: "seconds rms".
+envelope() {
+  awk '!/^;/ { s += $2 * $2; if (++n == 220) { printf "%.2f %.5f\n", w / 100, sqrt(s / n); w++; s = n = 0 } }'
+}
+sox -t raw -r 22050 -e signed -b 16 -c 1 "$work/recording.raw" -t dat - | envelope >"$work/recording.env"
+sox Vantrice/Musiche/Mus02.wav -t dat - trim 0 1 | envelope >"$work/next-track.env"
+
+awk -f - "$work/timeline.txt" "$work/recording.env" "$work/next-track.env" <<'AWK'
+function win(t) { return int(t * 100 + 0.5) }
+# The first window from `tc` - 50 ms on where sound starts out of silence, or -1.
+function onset(tc,   i) {
+  if (rms[win(tc - 0.05)] >= 0.01) return -1
+  for (i = win(tc - 0.05); i <= win(tc + 0.6); i++) if (rms[i] > 0.02) return i / 100
+  return -1
+}
+# The first window from `tc` - 50 ms on, held for `hold` windows, that is clearly louder than the
+# same place `shift` seconds earlier, in a take of the same sounds without this one that ended
+# where this take began, at `begin`; or -1, also when it is louder already before its command.
+function louder(tc, shift, begin, hold,   i, j, k, ok) {
+  for (i = win(tc - 0.05); i <= win(tc + 0.6); i++) {
+    ok = 1
+    for (k = 0; k < hold; k++) {
+      j = i + k - win(shift)
+      if (rms[i + k] <= 2 * (j < win(begin) ? rms[j] : 0) + 0.02) ok = 0
+    }
+    if (ok) return i == win(tc - 0.05) ? -1 : i / 100
+  }
+  return -1
+}
+function check(ok, text) { print (ok ? "ok    " : "FAIL  ") text; if (!ok) failed = 1 }
+function late(t, tc) { return t < 0 ? "never heard" : sprintf("heard %d ms after its command", (t - tc) * 1000) }
+FILENAME == ARGV[1] {
+  if ($1 == "origin") origin = $2; else { n[$1]++; at[$1, n[$1]] = origin + $2 }
+  next
+}
+FILENAME == ARGV[2] { rms[win($1)] = $2; next }
+{ head[win($1)] = $2 }
+END {
+  t = onset(at["intro", 1])
+  check(t >= 0 && t - at["intro", 1] <= 0.3, "intro music: " late(t, at["intro", 1]))
+
+  heard = 0; worst = -1; best = 9
+  for (k = 1; k <= n["play"]; k++) {
+    t = onset(at["play", k])
+    if (t >= 0 && t - at["play", k] <= 0.3) heard++
+    else print "      play " k ": " late(t, at["play", k])
+    if (t >= 0 && t - at["play", k] > worst) worst = t - at["play", k]
+    if (t >= 0 && t - at["play", k] < best) best = t - at["play", k]
+  }
+  check(heard == 30 && n["play"] == 30, sprintf("one effect played 30 times 1.5 s apart: %d heard, %d to %d ms after their commands", heard, best * 1000, worst * 1000))
+
+  # A sound over another one is found a little later, once it stands out of it: 400 ms.
+  alone = onset(at["throw-alone", 1]); throw = onset(at["throw", 1])
+  check(alone >= 0 && throw >= 0 && throw - at["throw", 1] <= 0.3, "throw sound: " late(throw, at["throw", 1]))
+  for (k = 1; k <= n["symbol"]; k++) {
+    t = louder(at["symbol", k], throw - alone, throw, 3)
+    check(t >= 0 && t - at["symbol", k] <= 0.4, "symbol sound of die " k ": " late(t, at["symbol", k]))
+  }
+
+  m0 = onset(at["music-alone", 1]); m1 = onset(at["music", 1])
+  check(m0 >= 0 && m1 >= 0, "background track: " late(m1, at["music", 1]))
+  t = louder(at["defeat", 1], m1 - m0, m1, 5)
+  check(t >= 0 && t - at["defeat", 1] <= 0.4, "defeat sound over the music: " late(t, at["defeat", 1]))
+
+  # The longest silence around the change of track, next to the silence the next track opens with.
+  for (i = 0; head[i] != "" && head[i] < 0.005; i++) ;
+  own = i / 100
+  tc = at["track-change", 1]; gap = run = 0; loud = 0
+  for (i = win(tc - 0.2); i <= win(tc + 0.8); i++) {
+    run = rms[i] < 0.005 ? run + 1 : 0
+    if (run > gap) gap = run
+    if (i > win(tc + 0.3) && rms[i] > 0.02) loud = 1
+  }
+  check(loud && gap / 100 <= own + 0.06, sprintf("track change: longest silence %d ms (the next track opens with %d ms)", gap * 10, own * 1000))
+  exit failed
+}
+AWK
