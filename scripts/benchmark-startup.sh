@@ -36,9 +36,11 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
 fi
 
 build=$top/build
-# The game with the music option off: its own working folder, with the install folder's media
-# and data files that say "No" to the music.
+# The game with the music option off: a copy of the program in a folder of its own (the program
+# finds its install folder beside itself), with the install folder's media and data files that
+# say "No" to the music.
 mkdir -p "$work/quiet/Vantrice"
+cp "$build/vantrice" "$work/quiet/vantrice"
 for f in Foto Immagini Musiche Suoni; do ln -s "$build/Vantrice/$f" "$work/quiet/Vantrice/$f"; done
 printf '"0"\r\n"0"\r\n"- - -"\r\n"0"\r\n"0"\r\n"- - -"\r\n"REPORT PARTITE GIOCATE"\r\n"0"\r\n65535\r\n"Regole"\r\n"S\xec"\r\n"S\xec"\r\n"No"\r\n' \
   >"$work/quiet/Vantrice/Dati.txt"
@@ -108,7 +110,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 # The board with the music off.
-(cd "$work/quiet" && exec "$build/vantrice" >/dev/null 2>&1) &
+"$work/quiet/vantrice" >/dev/null 2>&1 &
 pid=$!
 splash=$(wait_window "$pid" frmSplashVantrice | head -1)
 sleep 1
