@@ -109,11 +109,14 @@ board_rss=$(rss_kib "$pid")
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
-# The board with the music off.
+# The start screen and the board with the music off: the slide show alone, then the board.
 "$work/quiet/vantrice" >/dev/null 2>&1 &
 pid=$!
 splash=$(wait_window "$pid" frmSplashVantrice | head -1)
-sleep 1
+sleep 3
+c0=$(ticks "$pid")
+sleep 10
+slides_ticks=$(($(ticks "$pid") - c0))
 xdotool key --window "$splash" Return
 wait_window "$pid" frmVantrice >/dev/null
 sleep 3
@@ -133,5 +136,6 @@ echo "resident memory 3 s after mapping: game $(mib "$splash_rss"), bare Qt wind
   "($(awk -v g="$splash_rss" -v b="$bare_rss" 'BEGIN {printf "%.2fx", g / b}'))"
 echo "resident memory on the board, music on: $(mib "$board_rss")"
 echo "CPU over 10 s, start screen (slide show, intro music): $splash_ticks ticks, $(per_core "$splash_ticks" 10) of a core"
+echo "CPU over 10 s, start screen, music off (the slide show alone): $slides_ticks ticks, $(per_core "$slides_ticks" 10) of a core"
 echo "CPU over 10 s, board waiting, music on:  $board_ticks ticks, $(per_core "$board_ticks" 10) of a core"
 echo "CPU over 10 s, board waiting, music off: $quiet_ticks ticks, $(per_core "$quiet_ticks" 10) of a core"
