@@ -86,7 +86,10 @@ colours() {
     read -r x y <<<"$(px $p)"
     format+="%[hex:p{$x,$y}] "
   done
-  "$build/tests/screenshot" "$shot" 2>/dev/null
+  "$build/tests/screenshot" "$shot" 2>/dev/null || {
+    echo "could not take a screenshot of the display $DISPLAY" >&2
+    exit 1
+  }
   convert "$shot" -format "$format" info:
 }
 # Waits until the colour at a place is (or with "!" is not) the one given, for at most the
@@ -188,11 +191,11 @@ done
 played=$((SECONDS - start))
 
 echo "sound: $sound; music $music; speed Veloce; two matches played in ${played} s"
-printf '%-40s %9s %7s %15s\n' "" "RSS MiB" "ratio" "Anonymous MiB"
-printf '%-40s %9s %7s %15s\n' "bare Qt window, 3 s after mapping" "$(mib "$bare_rss")" "1.00" \
+printf '%-44s %9s %7s %15s\n' "" "RSS MiB" "ratio" "Anonymous MiB"
+printf '%-44s %9s %7s %15s\n' "bare Qt window, 3 s after mapping" "$(mib "$bare_rss")" "1.00" \
   "$(mib "$bare_anon")"
 for i in "${!labels[@]}"; do
-  printf '%-40s %9s %7s %15s\n' "game, ${labels[i]}" "$(mib "${rss[i]}")" \
+  printf '%-44s %9s %7s %15s\n' "game, ${labels[i]}" "$(mib "${rss[i]}")" \
     "$(awk -v g="${rss[i]}" -v b="$bare_rss" 'BEGIN {printf "%.2f", g / b}')" "$(mib "${anon[i]}")"
 done
 echo "growth from match 1 to match 2: RSS $(mib $((rss[3] - rss[2]))) MiB," \
