@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # The sound server check needs pulseaudio, pulseaudio-utils (parec) and sox; the window tests
-# need xprop (x11-utils) and the X calls that keep a window out of the task bar (libxcb1-dev).
+# need xprop (x11-utils) and the X calls that keep a window out of the task bar (libxcb1-dev); the
+# match benchmark reads the screen with ImageMagick.
 packages=(g++ cmake ninja-build qt6-base-dev libsdl2-dev libxcb1-dev libgtest-dev fonts-liberation
-  espeak-ng xvfb xdotool x11-utils pulseaudio pulseaudio-utils sox)
+  espeak-ng xvfb xdotool x11-utils pulseaudio pulseaudio-utils sox imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
