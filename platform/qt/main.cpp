@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QThreadPool>
 
 #include "game/frmVantrice.h"
 #include "platform/qt/QtServices.h"
@@ -15,6 +16,10 @@ int main(int argc, char* argv[]) {
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   app.setWindowIcon(QIcon(":/tavola/Icona.png"));
   InstallFontSubstitutes();
+  // The game's pictures are small: Qt's worker threads for scaling and converting them cost
+  // more in wake-ups than they save, most of all in the slide show, which decodes a photo on
+  // every tick.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QtServices qt;
   frmVantrice board(qt.services);
   frmSplashVantrice splash(qt.services, board);
