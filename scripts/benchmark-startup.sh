@@ -16,22 +16,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display, chosen by Xvfb itself.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-
+# A free display, chosen by Xvfb itself, and a sound server of our own where there is one.
+# shellcheck source=../tests/xvfb/start-xvfb.sh
+source "$top/tests/xvfb/start-xvfb.sh"
+# shellcheck source=../tests/sound/start-pulseaudio.sh
+source "$top/tests/sound/start-pulseaudio.sh"
+start_xvfb 1280x1024
+pids+=("$xvfb")
 sound="no sound server: silent"
-if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
-  mkdir "$work/pulse"
-  XDG_RUNTIME_DIR=$work/pulse HOME=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-    -L "module-null-sink sink_name=game" -L "module-native-protocol-unix auth-anonymous=1" \
-    >/dev/null 2>&1 &
-  pids+=($!)
-  export PULSE_SERVER=unix:$work/pulse/pulse/native
-  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null &&
+  start_pulseaudio "$work/pulse"; then
+  pids+=("$pulseaudio")
   sound="a private PulseAudio daemon with a null sink"
 fi
 

@@ -18,15 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A daemon of our own: its own runtime folder and home, a null sink, no cookie to share.
-export XDG_RUNTIME_DIR=$work HOME=$work
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
-  -L "module-null-sink sink_name=game" \
-  -L "module-native-protocol-unix auth-anonymous=1" 2>"$work/pulseaudio.log" &
-pids+=($!)
-export PULSE_SERVER=unix:$work/pulse/native
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null || { cat "$work/pulseaudio.log"; echo "the sound server did not start"; exit 1; }
+# shellcheck source=start-pulseaudio.sh
+source "$(dirname "$0")/start-pulseaudio.sh"
+start_pulseaudio "$work/pulse" || { cat "$work/pulse/pulseaudio.log"; exit 1; }
+pids+=("$pulseaudio")
 
 # The recording: 22050 Hz mono, the rate of the game's files.
 parec -d game.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 \

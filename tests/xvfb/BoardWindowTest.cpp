@@ -24,13 +24,7 @@ namespace {
 
 class BoardWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-    InstallFontSubstitutes();
-  }
+  static void SetUpTestSuite() { InstallFontSubstitutes(); }
   BoardWindowTest()
       : files(std::filesystem::path("/nonexistent-drive"), VANTRICE_BUILD_FOLDER),
         services{scheduler, sounds, clock, random, screen, files, windows} {

@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -22,12 +23,6 @@ const QColor kSfondoSplash(78, 156, 203);
 
 class ProgramStartTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
   ~ProgramStartTest() override {
     game.kill();
     game.waitForFinished();
@@ -53,7 +48,7 @@ class ProgramStartTest : public ::testing::Test {
   }
 
   // Waits until the start screen's background covers the corner of the screen; false after
-  // 20 s without it.
+  // 45 s without it (a sanitizer build on a busy machine starts slowly).
   static bool StartScreenShown() {
     QElapsedTimer waited;
     waited.start();
@@ -61,7 +56,7 @@ class ProgramStartTest : public ::testing::Test {
       QThread::msleep(100);
       const QImage shot = Shot();
       if (ColoriVicini(shot.pixelColor(At(shot, 150, 5000)), kSfondoSplash)) return true;
-    } while (waited.elapsed() < 20000);
+    } while (waited.elapsed() < 45000);
     return false;
   }
 
@@ -121,9 +116,6 @@ TEST_F(ProgramStartTest, StartedFromAnotherFolderTheStartScreenShowsItsPhotos) {
   game.start();
   ASSERT_TRUE(game.waitForStarted());
   ASSERT_TRUE(StartScreenShown()) << "the start screen did not show";
-  // Let it load and paint its pictures, also on a slow machine.
-  QThread::msleep(1000);
-  const QImage shot = Shot();
   struct Frame {
     float left, top;
     const char* what;
@@ -131,6 +123,19 @@ TEST_F(ProgramStartTest, StartedFromAnotherFolderTheStartScreenShowsItsPhotos) {
       {5520, 960, "ImgCalvessa(0)"},  {10080, 8640, "ImgCalvessa(1)"}, {960, 960, "ImgCalvessa(2)"},
       {10080, 960, "ImgCalvessa(3)"}, {960, 8640, "ImgCalvessa(4)"},
   };
+  const auto photosShown = [&](const QImage& shot) {
+    return std::all_of(std::begin(frames), std::end(frames), [&](const Frame& f) {
+      return ShareNotBackground(shot, f.left, f.top, 4335, 1935) > 0.5;
+    });
+  };
+  // Let it load and paint its pictures, also on a slow machine.
+  QImage shot = Shot();
+  QElapsedTimer waited;
+  waited.start();
+  while (!photosShown(shot) && waited.elapsed() < 20000) {
+    QThread::msleep(200);
+    shot = Shot();
+  }
   for (const Frame& f : frames)
     EXPECT_GT(ShareNotBackground(shot, f.left, f.top, 4335, 1935), 0.5) << f.what;
   EXPECT_EQ(game.state(), QProcess::Running);
@@ -151,7 +156,7 @@ TEST_F(ProgramStartTest, ClosedFromOutsideTheStartScreenEndsTheProgramCleanly) {
   ASSERT_TRUE(game.waitForStarted());
   ASSERT_TRUE(StartScreenShown()) << "the start screen did not show";
   AskWindowsToClose(game.processId());
-  ASSERT_TRUE(game.waitForFinished(20000)) << "the program did not end";
+  ASSERT_TRUE(game.waitForFinished(30000)) << "the program did not end";
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(game.exitCode(), 0);
 }

@@ -22,12 +22,6 @@ namespace {
 
 class TaskbarTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
   TaskbarTest()
       : files(std::filesystem::path("/nonexistent-drive"), VANTRICE_BUILD_FOLDER),
         services{scheduler, sounds, clock, random, screen, files, windows} {
