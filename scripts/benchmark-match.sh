@@ -25,42 +25,12 @@ command -v convert >/dev/null || {
   echo "benchmark-match.sh needs ImageMagick's convert to read the screen" >&2
   exit 2
 }
-build=$top/build
 mkdir -p "$shots"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=benchmark-setup.sh
+source "$top/scripts/benchmark-setup.sh"
 
-# A free display, chosen by Xvfb itself, and a sound server of our own where there is one.
-# shellcheck source=../tests/xvfb/start-xvfb.sh
-source "$top/tests/xvfb/start-xvfb.sh"
-# shellcheck source=../tests/sound/start-pulseaudio.sh
-source "$top/tests/sound/start-pulseaudio.sh"
-start_xvfb 1280x1024
-pids+=("$xvfb")
-sound="no sound server: silent"
-if command -v pulseaudio >/dev/null && command -v pactl >/dev/null &&
-  start_pulseaudio "$work/pulse"; then
-  pids+=("$pulseaudio")
-  sound="a private PulseAudio daemon with a null sink"
-fi
-
-# The game at the speed "Veloce": a copy of the program in a folder of its own (the program finds
-# its install folder beside itself), with the install folder's media and a data file of its own.
-mkdir -p "$work/game/Vantrice"
-cp "$build/vantrice" "$work/game/vantrice"
-for f in Foto Immagini Musiche Suoni; do ln -s "$build/Vantrice/$f" "$work/game/Vantrice/$f"; done
-# The 20 fields of the data file: the report, the panels, the options (sounds, symbol sounds,
-# music, speed), the totals and averages, the level and the computer's name; in Windows-1252.
-fields=('"0"' '"0"' '"- - -"' '"0"' '"0"' '"- - -"' '"REPORT PARTITE GIOCATE"' '"0"' 65535 '"Regole"'
-  '"S\xec"' '"S\xec"' "\"$music_field\"" '"Veloce"' '"0"' '"0"' '""' '""' '"Medio"' '"Vantrice"')
-printf '%b\r\n' "${fields[@]}" >"$work/game/Vantrice/Dati.txt"
-printf '"%b"\r\n' "$music_field" >"$work/game/Vantrice/Musiche.txt"
+# The game at the speed "Veloce".
+game_copy "$work/game" "$music_field" Veloce
 
 # Places on the board, in twips of the design screen of 15360 x 11520, taken to this screen.
 px() { echo "$(($1 * 1280 / 15360)) $(($2 * 1024 / 11520))"; }

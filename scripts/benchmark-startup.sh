@@ -7,39 +7,11 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-7}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=benchmark-setup.sh
+source "$top/scripts/benchmark-setup.sh"
 
-# A free display, chosen by Xvfb itself, and a sound server of our own where there is one.
-# shellcheck source=../tests/xvfb/start-xvfb.sh
-source "$top/tests/xvfb/start-xvfb.sh"
-# shellcheck source=../tests/sound/start-pulseaudio.sh
-source "$top/tests/sound/start-pulseaudio.sh"
-start_xvfb 1280x1024
-pids+=("$xvfb")
-sound="no sound server: silent"
-if command -v pulseaudio >/dev/null && command -v pactl >/dev/null &&
-  start_pulseaudio "$work/pulse"; then
-  pids+=("$pulseaudio")
-  sound="a private PulseAudio daemon with a null sink"
-fi
-
-build=$top/build
-# The game with the music option off: a copy of the program in a folder of its own (the program
-# finds its install folder beside itself), with the install folder's media and data files that
-# say "No" to the music.
-mkdir -p "$work/quiet/Vantrice"
-cp "$build/vantrice" "$work/quiet/vantrice"
-for f in Foto Immagini Musiche Suoni; do ln -s "$build/Vantrice/$f" "$work/quiet/Vantrice/$f"; done
-printf '"0"\r\n"0"\r\n"- - -"\r\n"0"\r\n"0"\r\n"- - -"\r\n"REPORT PARTITE GIOCATE"\r\n"0"\r\n65535\r\n"Regole"\r\n"S\xec"\r\n"S\xec"\r\n"No"\r\n' \
-  >"$work/quiet/Vantrice/Dati.txt"
-printf '"No"\r\n' >"$work/quiet/Vantrice/Musiche.txt"
+# The game with the music option off.
+game_copy "$work/quiet" No Normale
 
 now() { date +%s%N; }
 # Waits until a window of the process (named as given, if given) is mapped; prints its id.

@@ -51,16 +51,15 @@ TEST_F(DataFilesTest, TheFirstRunGetsTheDesignValuesAndTheExitWritesTheThreeFile
   EXPECT_EQ(ReadData("Musiche.txt"), "\"S\xEC\"\r\n");
 }
 
-TEST_F(DataFilesTest, ARoundTripKeepsEveryCaptionAndThePhotoFlag) {
-  std::filesystem::create_directories(env.working.Path() / "Vantrice");
-  frmVantrice& b = Started();
+// A report unlike the design values in every field that "Dati.txt" holds.
+void FillReport(frmVantrice& b) {
   b.lblVinte(0).SetCaption("12");
-  b.lblPuntiRecord(0).SetCaption("");  // after a reset of the report
+  b.lblPuntiRecord(0).SetCaption("64");
   b.lblData(0).SetCaption("3/4/26");
   b.lblVinte(1).SetCaption("9");
-  b.lblPuntiRecord(1).SetCaption("");
+  b.lblPuntiRecord(1).SetCaption("");  // after a reset of the report
   b.lblData(1).SetCaption("- - -");
-  b.lblScritteVarie(9).SetCaption("REPORT PARTITE GIOCATE");
+  b.lblScritteVarie(9).SetCaption("IL RESOCONTO");
   b.lblPartiteGiocate.SetCaption("21");
   b.lblPulsanti(1).SetForeColor(Colore::Nero);
   b.lblPulsanti(2).SetCaption("Opzioni");
@@ -71,34 +70,49 @@ TEST_F(DataFilesTest, ARoundTripKeepsEveryCaptionAndThePhotoFlag) {
   b.lblPuntiComplessiviLD.SetCaption("1034");
   b.lblPuntiComplessiviH.SetCaption("987");
   b.lblMediaLD.SetCaption("49,2");
-  b.lblMediaH.SetCaption("");
+  b.lblMediaH.SetCaption("47");
   b.lblOpz(4).SetCaption("Difficile");
   b.lblGiocatori(0).SetCaption("Zia Piè, la furba");  // a comma reads back whole
+}
+
+// A new board shows every field of "Dati.txt" as the board that saved it.
+void ExpectSameReport(frmVantrice& saved, frmVantrice& again) {
+  for (auto [a, c] : std::initializer_list<std::pair<Label*, Label*>>{
+           {&saved.lblVinte(0), &again.lblVinte(0)},
+           {&saved.lblPuntiRecord(0), &again.lblPuntiRecord(0)},
+           {&saved.lblData(0), &again.lblData(0)},
+           {&saved.lblVinte(1), &again.lblVinte(1)},
+           {&saved.lblPuntiRecord(1), &again.lblPuntiRecord(1)},
+           {&saved.lblData(1), &again.lblData(1)},
+           {&saved.lblScritteVarie(9), &again.lblScritteVarie(9)},
+           {&saved.lblPartiteGiocate, &again.lblPartiteGiocate},
+           {&saved.lblPulsanti(2), &again.lblPulsanti(2)},
+           {&saved.lblOpz(0), &again.lblOpz(0)},
+           {&saved.lblOpz(3), &again.lblOpz(3)},
+           {&saved.lblOpz(1), &again.lblOpz(1)},
+           {&saved.lblOpz(2), &again.lblOpz(2)},
+           {&saved.lblPuntiComplessiviLD, &again.lblPuntiComplessiviLD},
+           {&saved.lblPuntiComplessiviH, &again.lblPuntiComplessiviH},
+           {&saved.lblMediaLD, &again.lblMediaLD},
+           {&saved.lblMediaH, &again.lblMediaH},
+           {&saved.lblOpz(4), &again.lblOpz(4)},
+           {&saved.lblGiocatori(0), &again.lblGiocatori(0)}})
+    EXPECT_EQ(c->Caption(), a->Caption()) << a->Name();
+  EXPECT_EQ(again.lblPulsanti(1).ForeColor(), saved.lblPulsanti(1).ForeColor());
+}
+
+TEST_F(DataFilesTest, ARoundTripKeepsEveryCaptionAndThePhotoFlag) {
+  std::filesystem::create_directories(env.working.Path() / "Vantrice");
+  frmVantrice& b = Started();
+  FillReport(b);
+  b.lblPuntiRecord(0).SetCaption("");
+  b.lblScritteVarie(9).SetCaption("REPORT PARTITE GIOCATE");
+  b.lblMediaH.SetCaption("");
   b.SalvaDati();
 
-  TestEnvironment& e = env;
-  frmVantrice again(e.services);
+  frmVantrice again(env.services);
   again.Show();
-  for (auto [a, c] : std::initializer_list<std::pair<Label*, Label*>>{
-           {&b.lblVinte(0), &again.lblVinte(0)},
-           {&b.lblPuntiRecord(0), &again.lblPuntiRecord(0)},
-           {&b.lblData(0), &again.lblData(0)},
-           {&b.lblVinte(1), &again.lblVinte(1)},
-           {&b.lblPuntiRecord(1), &again.lblPuntiRecord(1)},
-           {&b.lblData(1), &again.lblData(1)},
-           {&b.lblPartiteGiocate, &again.lblPartiteGiocate},
-           {&b.lblPulsanti(2), &again.lblPulsanti(2)},
-           {&b.lblOpz(0), &again.lblOpz(0)},
-           {&b.lblOpz(1), &again.lblOpz(1)},
-           {&b.lblOpz(2), &again.lblOpz(2)},
-           {&b.lblOpz(3), &again.lblOpz(3)},
-           {&b.lblOpz(4), &again.lblOpz(4)},
-           {&b.lblPuntiComplessiviLD, &again.lblPuntiComplessiviLD},
-           {&b.lblPuntiComplessiviH, &again.lblPuntiComplessiviH},
-           {&b.lblMediaLD, &again.lblMediaLD},
-           {&b.lblMediaH, &again.lblMediaH},
-           {&b.lblGiocatori(0), &again.lblGiocatori(0)}})
-    EXPECT_EQ(c->Caption(), a->Caption()) << a->Name();
+  ExpectSameReport(b, again);
   EXPECT_EQ(again.lblPulsanti(1).ForeColor(), Colore::Nero);
   EXPECT_NE(ReadData("Dati.txt").find("\r\n0\r\n\"Opzioni\"\r\n"), std::string::npos);
 }
@@ -116,25 +130,7 @@ TEST_F(DataFilesTest, NamesHoldingControlCharactersReadBackWithTheWholeReport) {
   frmVantrice& b = Started();
   const std::string avversario = "Zia" + ControlCharacters() + "Piè";
   const std::string giocatore = ControlCharacters() + "Marta\t";
-  b.lblVinte(0).SetCaption("12");
-  b.lblPuntiRecord(0).SetCaption("64");
-  b.lblData(0).SetCaption("3/4/26");
-  b.lblVinte(1).SetCaption("9");
-  b.lblPuntiRecord(1).SetCaption("");
-  b.lblData(1).SetCaption("- - -");
-  b.lblScritteVarie(9).SetCaption("IL RESOCONTO");
-  b.lblPartiteGiocate.SetCaption("21");
-  b.lblPulsanti(1).SetForeColor(Colore::Nero);
-  b.lblPulsanti(2).SetCaption("Opzioni");
-  b.lblOpz(0).SetCaption("No");
-  b.lblOpz(3).SetCaption("No");
-  b.lblOpz(1).SetCaption("No");
-  b.lblOpz(2).SetCaption("Veloce");
-  b.lblPuntiComplessiviLD.SetCaption("1034");
-  b.lblPuntiComplessiviH.SetCaption("987");
-  b.lblMediaLD.SetCaption("49,2");
-  b.lblMediaH.SetCaption("47");
-  b.lblOpz(4).SetCaption("Difficile");
+  FillReport(b);
   b.lblGiocatori(0).SetCaption(avversario);
   b.lblGiocatori(1).SetCaption(giocatore);
   b.SalvaDati();
@@ -143,28 +139,7 @@ TEST_F(DataFilesTest, NamesHoldingControlCharactersReadBackWithTheWholeReport) {
 
   frmVantrice again(env.services);
   again.Show();
-  for (auto [a, c] : std::initializer_list<std::pair<Label*, Label*>>{
-           {&b.lblVinte(0), &again.lblVinte(0)},
-           {&b.lblPuntiRecord(0), &again.lblPuntiRecord(0)},
-           {&b.lblData(0), &again.lblData(0)},
-           {&b.lblVinte(1), &again.lblVinte(1)},
-           {&b.lblPuntiRecord(1), &again.lblPuntiRecord(1)},
-           {&b.lblData(1), &again.lblData(1)},
-           {&b.lblScritteVarie(9), &again.lblScritteVarie(9)},
-           {&b.lblPartiteGiocate, &again.lblPartiteGiocate},
-           {&b.lblPulsanti(2), &again.lblPulsanti(2)},
-           {&b.lblOpz(0), &again.lblOpz(0)},
-           {&b.lblOpz(3), &again.lblOpz(3)},
-           {&b.lblOpz(1), &again.lblOpz(1)},
-           {&b.lblOpz(2), &again.lblOpz(2)},
-           {&b.lblPuntiComplessiviLD, &again.lblPuntiComplessiviLD},
-           {&b.lblPuntiComplessiviH, &again.lblPuntiComplessiviH},
-           {&b.lblMediaLD, &again.lblMediaLD},
-           {&b.lblMediaH, &again.lblMediaH},
-           {&b.lblOpz(4), &again.lblOpz(4)},
-           {&b.lblGiocatori(0), &again.lblGiocatori(0)}})
-    EXPECT_EQ(c->Caption(), a->Caption()) << a->Name();
-  EXPECT_EQ(again.lblPulsanti(1).ForeColor(), Colore::Nero);
+  ExpectSameReport(b, again);
   EXPECT_EQ(again.lblGiocatori(0).Caption(), avversario);
   TextBox nome;
   LeggiNome(env.files, "", nome);

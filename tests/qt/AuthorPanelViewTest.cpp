@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qt/EnsureApplication.h"
+
 #include "harness/TestEnvironment.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/PictureCache.h"
@@ -15,14 +17,7 @@ namespace {
 
 class AuthorPanelView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "qt_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
 
   // The white pixels in a line's rows: those of its text well inside the frame, and those
   // outside the frame or crowding its line. The frame's own line (2 pixels wide, smoothed)

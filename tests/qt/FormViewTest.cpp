@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qt/EnsureApplication.h"
+
 #include "harness/ColoriVicini.h"
 
 #include "harness/TestEnvironment.h"
@@ -67,14 +69,7 @@ class Board : public Form {
 
 class FormViewTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (QApplication::instance() == nullptr) {
-      static int argc = 1;
-      static char name[] = "qt_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
   FormViewTest() {
     // A red picture file for the image control.
     QImage red(20, 20, QImage::Format_RGB32);

@@ -10,41 +10,22 @@
 #include "harness/ColoriVicini.h"
 
 #include "game/frmVantrice.h"
-#include "harness/SoundRecorder.h"
-#include "harness/TestDoubles.h"
-#include "platform/FileSystem.h"
-#include "platform/SystemClock.h"
 #include "platform/qt/FormView.h"
-#include "platform/qt/QtScheduler.h"
-#include "platform/qt/QtScreen.h"
 #include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "xvfb/RealWindowServices.h"
 
 namespace {
 
-class BoardWindowTest : public ::testing::Test {
+class BoardWindowTest : public ::testing::Test, protected RealWindowServices {
  protected:
   static void SetUpTestSuite() { InstallFontSubstitutes(); }
-  BoardWindowTest()
-      : files(std::filesystem::path("/nonexistent-drive"), VANTRICE_BUILD_FOLDER),
-        services{scheduler, sounds, clock, random, screen, files, windows} {
-    random.AllowSeeded(11);
-  }
+  BoardWindowTest() : RealWindowServices(11) {}
   // The colour on the screen at a point of the design board, in twips.
   QColor At(const QImage& shot, float left, float top) const {
     const double w = screen.WidthTwips() / 15360.0 / screen.TwipsPerPixelX();
     const double h = screen.HeightTwips() / 11520.0 / screen.TwipsPerPixelY();
     return shot.pixelColor(static_cast<int>(left * w), static_cast<int>(top * h));
   }
-
-  QtScheduler scheduler;
-  SoundRecorder sounds;
-  SystemClock clock;
-  ScriptedRandom random;
-  QtScreen screen;
-  FileSystem files;
-  QtWindowSystem windows{screen};
-  Services services;
 };
 
 TEST_F(BoardWindowTest, TheBoardFillsTheScreenWithEveryControlInItsPlace) {

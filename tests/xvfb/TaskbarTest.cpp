@@ -7,26 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "game/frmVantrice.h"
-#include "harness/SoundRecorder.h"
-#include "harness/TestDoubles.h"
-#include "platform/FileSystem.h"
-#include "platform/SystemClock.h"
 #include "platform/qt/FormView.h"
-#include "platform/qt/QtScheduler.h"
-#include "platform/qt/QtScreen.h"
-#include "platform/qt/QtWindowSystem.h"
 #include "screens/frmSplashVantrice.h"
 #include "screens/frmVantriceKZ.h"
+#include "xvfb/RealWindowServices.h"
 
 namespace {
 
-class TaskbarTest : public ::testing::Test {
+class TaskbarTest : public ::testing::Test, protected RealWindowServices {
  protected:
-  TaskbarTest()
-      : files(std::filesystem::path("/nonexistent-drive"), VANTRICE_BUILD_FOLDER),
-        services{scheduler, sounds, clock, random, screen, files, windows} {
-    random.AllowSeeded(5);
-  }
+  TaskbarTest() : RealWindowServices(5) {}
   // What xprop reads of the shown window of a form: its states and its title.
   std::string Properties(const Form& form) {
     FormView* view = windows.ViewOf(form);
@@ -40,15 +30,6 @@ class TaskbarTest : public ::testing::Test {
     if (!xprop.waitForFinished(10000)) return "xprop did not answer";
     return xprop.readAllStandardOutput().toStdString();
   }
-
-  QtScheduler scheduler;
-  SoundRecorder sounds;
-  SystemClock clock;
-  ScriptedRandom random;
-  QtScreen screen;
-  FileSystem files;
-  QtWindowSystem windows{screen};
-  Services services;
 };
 
 TEST_F(TaskbarTest, OnlyTheBoardIsListedInTheTaskBar) {
