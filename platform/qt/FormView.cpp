@@ -239,8 +239,7 @@ void FormView::paintEvent(QPaintEvent* event) {
 void FormView::PaintContainer(QPainter& painter, const Container& container,
                               const QRegion& exposed) {
   for (const Control* c : container.Children())
-    if (c->Visible() && !PaintsItself(*c) &&
-        exposed.intersects(PixelRect(*c).toAlignedRect().adjusted(-1, -1, 1, 1)))
+    if (c->Visible() && !PaintsItself(*c) && exposed.intersects(PaintBox(*c)))
       PaintControl(painter, *c, exposed);
 }
 
