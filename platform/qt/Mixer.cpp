@@ -87,19 +87,13 @@ bool Mixer::AnyPlaying() const {
 void Mixer::Mix(std::uint8_t* out, int bytes) {
   std::memset(out, 0, static_cast<std::size_t>(bytes));
   std::lock_guard lock(mutex_);
-  bool sounded = false;
-  for (Voice* voice : voices_) {
-    if (!voice->playing) continue;
-    sounded = true;
-    if (!voice->MixInto(out, bytes, scratch_)) voice->playing = false;
-  }
-  const int samples = bytes / static_cast<int>(sizeof(std::int16_t));
-  silenceLeft_ = sounded ? kSilenceAfterSound : std::max(0, silenceLeft_ - samples);
+  for (Voice* voice : voices_)
+    if (voice->playing && !voice->MixInto(out, bytes, scratch_)) voice->playing = false;
 }
 
 void Mixer::WaitForSound() {
   std::unique_lock lock(mutex_);
-  sounding_.wait(lock, [this] { return stopped_ || silenceLeft_ > 0 || AnyPlaying(); });
+  sounding_.wait(lock, [this] { return stopped_ || AnyPlaying(); });
 }
 
 void Mixer::Stop() {

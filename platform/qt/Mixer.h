@@ -15,10 +15,6 @@
 // The one format of the output: the format of the game's own sound files.
 constexpr int kMixRate = 22050;
 constexpr SDL_AudioFormat kMixFormat = AUDIO_S16SYS;
-// After the last sound the output goes on with a quarter of a second of silence before its thread
-// sleeps: a sound server starts playing a stream only once it holds enough of it, and a sound
-// shorter than that (the click of 40 ms) would otherwise wait unheard for the next one.
-constexpr int kSilenceAfterSound = kMixRate / 4;
 
 // A sound file streamed from disk, converted to the output format when it is in another one.
 // Used only by the mixer, under its lock.
@@ -55,8 +51,7 @@ class Mixer {
 
   // Fills `out` with the sum of the playing voices; the end of a voice stops it.
   void Mix(std::uint8_t* out, int bytes);
-  // Waits until a voice plays, or until Stop: once the game has been silent for a while the
-  // output thread sleeps.
+  // Waits until a voice plays, or until Stop: while the game is silent the output thread sleeps.
   void WaitForSound();
   void Stop();
 
@@ -68,5 +63,4 @@ class Mixer {
   std::vector<Voice*> voices_;
   std::vector<std::uint8_t> scratch_;
   bool stopped_ = false;
-  int silenceLeft_ = 0;  // samples of silence still to give after the last sound
 };

@@ -153,7 +153,7 @@ TEST_F(MixerTest, AMissingOrMalformedFileIsSilence) {
   }
 }
 
-TEST_F(MixerTest, TheOutputThreadSleepsAQuarterSecondAfterTheLastSoundUntilOneOrTheStop) {
+TEST_F(MixerTest, TheOutputThreadSleepsUntilAVoicePlaysOrTheOutputStops) {
   Voice voice(File("a.wav", WavBytes({1, 2})));
   mixer.Add(voice);
   auto waiting = std::async(std::launch::async, [this] { mixer.WaitForSound(); });
@@ -161,14 +161,6 @@ TEST_F(MixerTest, TheOutputThreadSleepsAQuarterSecondAfterTheLastSoundUntilOneOr
   mixer.Play(voice);
   EXPECT_EQ(waiting.wait_for(std::chrono::seconds(5)), std::future_status::ready);
   Next(4);  // the voice ends
-  // A short silence goes out after it, so that a sound server plays even a very short sound...
-  auto tail = std::async(std::launch::async, [this] { mixer.WaitForSound(); });
-  EXPECT_EQ(tail.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  EXPECT_EQ(Next(kSilenceAfterSound - 1), Samples(kSilenceAfterSound - 1, 0));
-  auto stillTail = std::async(std::launch::async, [this] { mixer.WaitForSound(); });
-  EXPECT_EQ(stillTail.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  Next(1);
-  // ... and then the thread sleeps.
   auto stopping = std::async(std::launch::async, [this] { mixer.WaitForSound(); });
   EXPECT_EQ(stopping.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
   mixer.Stop();

@@ -65,11 +65,10 @@ TEST_F(SdlAudioTest, EveryPlayOfADeviceIsWrittenFromItsBeginningToTheOneOutput) 
     Pause();
   }
   const Samples s = Written();
-  // The output thread writes no silence of its own while nothing plays but a quarter second
-  // after each sound. Two plays of 3000 samples, each with its silence, fill ten buffers of
-  // 2048; SDL adds a silent one or two of its own at the opening and the closing. A thread that
-  // never waited would write a million samples.
-  EXPECT_LE(s.size(), 12u * 2048);
+  // The output thread writes no silence of its own while nothing plays.
+  // Two plays of 3000 samples fill four buffers of 2048; SDL adds a silent one or two of its own
+  // at the opening and the closing. A thread that never waited would write a million samples.
+  EXPECT_LE(s.size(), 6u * 2048);
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i + 2 < s.size(); ++i)
     if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
