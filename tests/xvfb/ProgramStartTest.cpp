@@ -104,7 +104,9 @@ void AskWindowsToClose(qint64 pid) {
     ++asked;
   }
   std::free(tree);
-  xcb_flush(x);
+  // A round trip before hanging up: the X server may drop the last requests of a client that
+  // hangs up at once, and the close would never reach the game.
+  std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
   xcb_disconnect(x);
   EXPECT_GT(asked, 0) << "no window of the game found";
 }
