@@ -23,7 +23,12 @@ source "$(dirname "$0")/start-pulseaudio.sh"
 start_pulseaudio "$work/pulse" || { cat "$work/pulse/pulseaudio.log"; exit 1; }
 pids+=("$pulseaudio")
 
-# The recording: 22050 Hz mono, the rate of the game's files.
+# The recording: 22050 Hz mono, the rate of the game's files. The monitor hears what the sink
+# mixed, not what a device would finally play: when a sound comes after the stream has run dry,
+# the sink rewinds and mixes the new sound over silence it had already passed to the monitor, so
+# the recording may lose the first tens of milliseconds of that sound (a 40 ms click after the
+# throw sound comes out cut here, and whole through a sink that cannot rewind). Hence the checks
+# look for onsets, not for whole sounds.
 parec -d game.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 \
   >"$work/recording.raw" &
 parec_pid=$!
