@@ -399,13 +399,16 @@ void FormView::SyncHosted(const Container& container) {
       const QString text = ToQt(box.Text());
       if (edit->text() != text) edit->setText(text);
       if (const QFont f = MakeFont(box.GetFont()); edit->font() != f) edit->setFont(f);
-      edit->setAlignment(ToQt(box.GetAlignment()) | Qt::AlignVCenter);
+      // Each of these repaints the whole box, even when nothing changes: a change elsewhere on
+      // the form (the start screen's countdown, on every tick) must leave the box alone.
+      const Qt::Alignment alignment = ToQt(box.GetAlignment()) | Qt::AlignVCenter;
+      if (edit->alignment() != alignment) edit->setAlignment(alignment);
       QPalette palette = edit->palette();
       palette.setColor(QPalette::Text, ToQt(box.ForeColor()));
       palette.setColor(QPalette::Base, ToQt(box.BackColor()));
       // The box paints its whole place itself, so its caret's blink repaints nothing beneath it.
       palette.setColor(QPalette::Window, ToQt(box.BackColor()));
-      edit->setPalette(palette);
+      if (!(edit->palette() == palette)) edit->setPalette(palette);
       edit->setAutoFillBackground(true);
     } else {
       const auto& button = static_cast<const CommandButton&>(*c);

@@ -163,11 +163,15 @@ class NameForm : public Form {
     box.Move(1500, 1500, 3000, 450);
     box.SetText("Giocatore");
     Add(box);
+    note.Move(6000, 1500, 3000, 450);
+    note.SetCaption("1");
+    Add(note);
     box.OnKeyDown = [this](int key, int) {
       if (key == kKeyReturn) entered = box.Text();
     };
   }
   TextBox box;
+  Label note;
   std::string entered;
 };
 
@@ -433,6 +437,33 @@ TEST_F(FormViewTest, TheCaretOfATextBoxRepaintsNothingOfTheForm) {
   Settle(nameView);
   EXPECT_GE(editPaints.Paints(), 1);
   EXPECT_EQ(recorder.Paints(), 0);
+}
+
+// The start screen's countdown changes a label on every tick while the name box waits: only the
+// label is repainted, never the box beside it.
+TEST_F(FormViewTest, AChangeElsewhereOnTheFormLeavesTheTextBoxUnpainted) {
+  // The caret stands still, so that only the changes could repaint the box.
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  NameForm form(env.services);
+  FormView nameView(form, env.screen, pictures);
+  nameView.resize(1024, 768);
+  nameView.show();
+  form.box.SetFocus();
+  nameView.Refresh();
+  Settle(nameView);
+  auto* edit = nameView.findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  PaintRecorder formPaints(nameView);
+  PaintRecorder editPaints(*edit);
+  for (const char* caption : {"2", "3", "4"}) {
+    form.note.SetCaption(caption);
+    nameView.Refresh();
+    Settle(nameView);
+  }
+  QApplication::setCursorFlashTime(flash);
+  EXPECT_GE(formPaints.Paints(), 1);
+  EXPECT_EQ(editPaints.Paints(), 0);
 }
 
 // On a wide screen a square of the design is wider than high: the shape fills the control.
