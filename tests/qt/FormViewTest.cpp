@@ -420,31 +420,15 @@ TEST_F(RepaintTest, AControlInAFrameIsClippedByIt) {
   EXPECT_TRUE(ColoriVicini(shown.pixelColor(710, 330), QColor(0, 128, 128)));
 }
 
-TEST_F(FormViewTest, TheCaretOfATextBoxRepaintsNothingOfTheForm) {
-  NameForm form(env.services);
-  FormView nameView(form, env.screen, pictures);
-  nameView.resize(1024, 768);
-  nameView.show();
-  form.box.SetFocus();
-  nameView.Refresh();
-  Settle(nameView);
-  auto* edit = nameView.findChild<QLineEdit*>();
-  ASSERT_NE(edit, nullptr);
-  PaintRecorder recorder(nameView);
-  PaintRecorder editPaints(*edit);
-  // What the caret's blink does: the box repaints where the caret is.
-  edit->update(QRect(4, 2, 2, edit->height() - 4));
-  Settle(nameView);
-  EXPECT_GE(editPaints.Paints(), 1);
-  EXPECT_EQ(recorder.Paints(), 0);
-}
-
-// The start screen's countdown changes a label on every tick while the name box waits: only the
-// label is repainted, never the box beside it.
-TEST_F(FormViewTest, AChangeElsewhereOnTheFormLeavesTheTextBoxUnpainted) {
-  // The caret stands still, so that only the changes could repaint the box.
-  const int flash = QApplication::cursorFlashTime();
-  QApplication::setCursorFlashTime(0);
+// The caret's blink repaints only the box, and a change elsewhere on the form (the start screen's
+// countdown, on every tick, while the name box waits) repaints only what changed, never the box.
+TEST_F(FormViewTest, TheNameBoxAndTheRestOfTheFormRepaintApart) {
+  // The caret stands still but for the blink made below.
+  struct StillCaret {
+    const int flash = QApplication::cursorFlashTime();
+    StillCaret() { QApplication::setCursorFlashTime(0); }
+    ~StillCaret() { QApplication::setCursorFlashTime(flash); }
+  } still;
   NameForm form(env.services);
   FormView nameView(form, env.screen, pictures);
   nameView.resize(1024, 768);
@@ -456,12 +440,19 @@ TEST_F(FormViewTest, AChangeElsewhereOnTheFormLeavesTheTextBoxUnpainted) {
   ASSERT_NE(edit, nullptr);
   PaintRecorder formPaints(nameView);
   PaintRecorder editPaints(*edit);
+
+  // What the caret's blink does: the box repaints where the caret is.
+  edit->update(QRect(4, 2, 2, edit->height() - 4));
+  Settle(nameView);
+  EXPECT_GE(editPaints.Paints(), 1);
+  EXPECT_EQ(formPaints.Paints(), 0);
+
+  editPaints.Clear();
   for (const char* caption : {"2", "3", "4"}) {
     form.note.SetCaption(caption);
     nameView.Refresh();
     Settle(nameView);
   }
-  QApplication::setCursorFlashTime(flash);
   EXPECT_GE(formPaints.Paints(), 1);
   EXPECT_EQ(editPaints.Paints(), 0);
 }
