@@ -2,31 +2,32 @@
 // of one mixer, every voice streamed from its file.
 #pragma once
 
-#include <SDL2/SDL_audio.h>
+#include <memory>
 
 #include "platform/Audio.h"
-#include "platform/qt/Mixer.h"
 
 class FileSystem;
 
 class SdlAudio : public Audio {
  public:
-  explicit SdlAudio(const FileSystem& files) : files_(files) {}
+  explicit SdlAudio(const FileSystem& files);
+  // Returns at once, even while a sound server that does not answer still holds the opening of
+  // the output: that opening then ends on its own, silently.
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Never waits for the sound server: the output opens beside the game, and a sound played
+  // before it is open starts once it is.
   std::unique_ptr<SoundPlayer> Open(const std::string& gamePath) override;
-  // Whether a sound output could be opened; without one every sound is silence.
-  bool HasOutput() const { return device_ != 0; }
+  // Whether a sound output is open; waits until its opening has ended one way or the other.
+  // For the tests, which need to know.
+  bool HasOutput() const;
+
+  struct Output;  // the mixer and the output stream, shared with the thread that opens it
 
  private:
-  // Opens the output at the first sound, once for the whole run.
-  void StartOutput();
-  static void Fill(void* mixer, Uint8* out, int bytes);
-
   const FileSystem& files_;
-  Mixer mixer_;
+  std::shared_ptr<Output> output_;
   bool started_ = false;
-  SDL_AudioDeviceID device_ = 0;
 };

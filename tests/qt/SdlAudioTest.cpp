@@ -10,6 +10,13 @@
 #include <iterator>
 #include <thread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "harness/TestEnvironment.h"
@@ -139,6 +146,52 @@ TEST_F(SdlAudioTest, AMalformedFileIsSilenceBesideTheOtherSounds) {
   ASSERT_NE(first, s.end());
   EXPECT_EQ(*first, 10) << "the ramp alone, from its second sample";
   EXPECT_EQ(std::count(s.begin(), s.end(), 29990), 1);
+}
+
+// A sound server that takes the connection and never answers, as a hung one does, keeps SDL
+// waiting 30 s. The game meanwhile starts, plays its sounds as silence and ends as quickly as
+// without it. Played in a child process, which leaves the opening of the output stuck behind.
+TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd) {
+  const std::string socketPath = (working.Path() / "server").string();
+  const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(server, 8), 0);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("PULSE_SERVER", ("unix:" + socketPath).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    const auto start = std::chrono::steady_clock::now();
+    {
+      SdlAudio audio(files);
+      SoundDevice ramp;
+      Bind(ramp, audio, "Ramp.wav");
+      ramp.PlayFromStart();
+      ramp.PlayFromStart();
+      ramp.SetCommand("Close");
+    }
+    _exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(2) ? 0 : 1);
+  }
+  int status = 0;
+  pid_t ended = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  close(server);
+  ASSERT_EQ(ended, child) << "the game waited for the sound server";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the sounds or the end took over 2 s";
 }
 
 }  // namespace
