@@ -48,16 +48,15 @@ struct SdlAudio::Output {
       wanted.callback = &Output::Fill;
       wanted.userdata = self.get();
       device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      // At once: a paused output writes silence of its own, as fast as its driver takes it.
+      if (device != 0) SDL_PauseAudioDevice(device, 0);
     }
     {
       std::lock_guard lock(self->mutex);
       self->initialised = initialised;
       self->device = device;
       self->opening = false;
-      if (self->abandoned)
-        self->Close();
-      else if (device != 0)
-        SDL_PauseAudioDevice(device, 0);
+      if (self->abandoned) self->Close();
       self->opened.notify_all();
     }
     // What SDL kept for this thread (its last error message) goes with it.
