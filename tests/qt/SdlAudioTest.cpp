@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -68,14 +69,16 @@ TEST_F(SdlAudioTest, EveryPlayOfADeviceIsWrittenFromItsBeginningToTheOneOutput) 
     ramp.PlayFromStart();
     EXPECT_TRUE(audio.HasOutput());
     Pause();
+    // The output thread writes no silence of its own while nothing plays. Its file may still
+    // take what the disk driver buffered (two buffers of 2048 samples at most); a thread that
+    // did not wait would write hundreds of thousands of samples meanwhile.
+    const auto before = std::filesystem::file_size(output);
+    Pause();
+    EXPECT_LE(std::filesystem::file_size(output) - before, 2u * 2048 * 2);
     ramp.PlayFromStart();
     Pause();
   }
   const Samples s = Written();
-  // The output thread writes no silence of its own while nothing plays.
-  // Two plays of 3000 samples fill four buffers of 2048; SDL adds a silent one or two of its own
-  // at the opening and the closing. A thread that never waited would write a million samples.
-  EXPECT_LE(s.size(), 6u * 2048);
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i + 2 < s.size(); ++i)
     if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
