@@ -359,6 +359,8 @@ QWidget* FormView::Hosted(Control& control) {
     auto& box = static_cast<TextBox&>(control);
     auto* edit = new QLineEdit(this);
     edit->setFrame(box.GetBorderStyle() == BorderStyle::FixedSingle);
+    // The box paints its whole place itself, so its caret's blink repaints nothing beneath it.
+    edit->setAutoFillBackground(true);
     connect(edit, &QLineEdit::textEdited, this,
             [&box](const QString& text) { box.SetText(text.toStdString()); });
     edit->installEventFilter(this);
@@ -406,10 +408,8 @@ void FormView::SyncHosted(const Container& container) {
       QPalette palette = edit->palette();
       palette.setColor(QPalette::Text, ToQt(box.ForeColor()));
       palette.setColor(QPalette::Base, ToQt(box.BackColor()));
-      // The box paints its whole place itself, so its caret's blink repaints nothing beneath it.
-      palette.setColor(QPalette::Window, ToQt(box.BackColor()));
+      palette.setColor(QPalette::Window, ToQt(box.BackColor()));  // what it fills its place with
       if (!(edit->palette() == palette)) edit->setPalette(palette);
-      edit->setAutoFillBackground(true);
     } else {
       const auto& button = static_cast<const CommandButton&>(*c);
       auto* tool = static_cast<QToolButton*>(widget);

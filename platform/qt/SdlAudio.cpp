@@ -23,7 +23,7 @@ struct SdlAudio::Output {
   Mixer mixer;
   std::mutex mutex;
   std::condition_variable opened;
-  bool opening = true;     // the opening thread has not finished yet
+  bool opening = false;    // the opening thread has started and not finished yet
   bool abandoned = false;  // the service has ended: whoever comes last closes the output
   bool initialised = false;
   SDL_AudioDeviceID device = 0;
@@ -68,9 +68,7 @@ struct SdlAudio::Output {
     // The output thread may be waiting for a sound: wake it for good before closing.
     mixer.Stop();
     if (device != 0) SDL_CloseAudioDevice(device);
-    device = 0;
     if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    initialised = false;
   }
 };
 
@@ -97,7 +95,6 @@ SdlAudio::SdlAudio(const FileSystem& files)
     : files_(files), output_(std::make_shared<Output>()) {}
 
 SdlAudio::~SdlAudio() {
-  if (!started_) return;
   std::lock_guard lock(output_->mutex);
   output_->abandoned = true;
   if (!output_->opening) output_->Close();
@@ -105,7 +102,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::HasOutput() const {
   std::unique_lock lock(output_->mutex);
-  output_->opened.wait(lock, [this] { return !started_ || !output_->opening; });
+  output_->opened.wait(lock, [this] { return !output_->opening; });
   return output_->device != 0;
 }
 
@@ -120,6 +117,7 @@ std::unique_ptr<SoundPlayer> SdlAudio::Open(const std::string& gamePath) {
     // bus in a child process: done here, on the game's thread, and not beside Qt's own use of it,
     // where the two could lock each other up.
     SDL_InitSubSystem(0);
+    output_->opening = true;  // before the thread, which is the only other user
     std::thread(&Output::Open, output_).detach();
   }
   return std::make_unique<VoicePlayer>(output_, files_.HostPath(gamePath).string());

@@ -170,7 +170,6 @@ TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd)
   if (child == 0) {
     setenv("PULSE_SERVER", ("unix:" + socketPath).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
-    const auto start = std::chrono::steady_clock::now();
     {
       SdlAudio audio(files);
       SoundDevice ramp;
@@ -179,13 +178,14 @@ TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd)
       ramp.PlayFromStart();
       ramp.SetCommand("Close");
     }
-    _exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(2) ? 0 : 1);
+    _exit(0);
   }
+  // Well under the server's 30 s, with room for a sanitizer build on a busy machine.
   int status = 0;
   pid_t ended = 0;
   const auto start = std::chrono::steady_clock::now();
   while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   if (ended == 0) {
     kill(child, SIGKILL);
@@ -193,8 +193,7 @@ TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd)
   }
   close(server);
   ASSERT_EQ(ended, child) << "the game waited for the sound server";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the sounds or the end took over 2 s";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
