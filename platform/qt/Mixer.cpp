@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
 
 namespace {
 
@@ -14,27 +16,32 @@ SDL_AudioFormat FileFormat(const WavFormat& format) {
 
 }  // namespace
 
-Voice::Voice(const std::string& path) : file_(path) {
+Voice::Voice(const std::string& path, MakeConverter makeConverter)
+    : Voice(std::fopen(path.c_str(), "rb"), makeConverter) {}
+
+Voice::Voice(std::FILE* file, MakeConverter makeConverter) : file_(file) {
+  if (!file_.Valid()) return;
   const WavFormat& f = file_.Format();
-  if (Valid() && (f.channels != 1 || f.rate != kMixRate || FileFormat(f) != kMixFormat))
-    convert_ = SDL_NewAudioStream(FileFormat(f), static_cast<Uint8>(f.channels), f.rate, kMixFormat,
-                                  1, kMixRate);
+  if (f.channels != 1 || f.rate != kMixRate || FileFormat(f) != kMixFormat) {
+    convert_ = makeConverter(FileFormat(f), static_cast<Uint8>(f.channels), f.rate, kMixFormat, 1,
+                             kMixRate);
+    // Without its converter the file's bytes would sound as noise: the voice stays silent.
+    if (convert_ == nullptr) return;
+  }
+  valid_ = true;
 }
 
 Voice::~Voice() {
   if (convert_) SDL_FreeAudioStream(convert_);
 }
 
-void Voice::Rewind() {
-  playing = false;
-  if (!Valid()) return;
+void Voice::RewindFile() {
   file_.Rewind();
   if (convert_) SDL_AudioStreamClear(convert_);
   flushed_ = false;
 }
 
 bool Voice::MixInto(std::uint8_t* out, int bytes, std::vector<std::uint8_t>& scratch) {
-  if (!Valid()) return false;
   scratch.resize(static_cast<std::size_t>(bytes));
   int got = 0;
   if (!convert_) {
@@ -56,50 +63,92 @@ bool Voice::MixInto(std::uint8_t* out, int bytes, std::vector<std::uint8_t>& scr
   return got == bytes;
 }
 
-void Mixer::Add(Voice& voice) {
+void Mixer::Add(std::shared_ptr<Voice> voice) {
   std::lock_guard lock(mutex_);
-  voices_.push_back(&voice);
+  voices_.push_back(std::move(voice));
 }
 
-void Mixer::Remove(Voice& voice) {
+void Mixer::Remove(const Voice& voice) {
   std::lock_guard lock(mutex_);
-  voices_.erase(std::remove(voices_.begin(), voices_.end(), &voice), voices_.end());
+  std::erase_if(voices_, [&voice](const std::shared_ptr<Voice>& v) { return v.get() == &voice; });
 }
 
 void Mixer::Rewind(Voice& voice) {
   std::lock_guard lock(mutex_);
-  voice.Rewind();
+  voice.playing_ = false;
+  voice.rewind_ = voice.Valid();
 }
 
 void Mixer::Play(Voice& voice) {
+  if (!voice.Valid()) return;
   {
     std::lock_guard lock(mutex_);
-    if (!voice.Valid()) return;
-    voice.playing = true;
+    voice.playing_ = true;
   }
   sounding_.notify_all();
 }
 
+bool Mixer::Playing(const Voice& voice) const {
+  std::lock_guard lock(mutex_);
+  return voice.playing_;
+}
+
 bool Mixer::AnyPlaying() const {
-  return std::any_of(voices_.begin(), voices_.end(), [](const Voice* v) { return v->playing; });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [](const std::shared_ptr<Voice>& v) { return v->playing_; });
 }
 
 void Mixer::Mix(std::uint8_t* out, int bytes) {
   std::memset(out, 0, static_cast<std::size_t>(bytes));
-  std::lock_guard lock(mutex_);
-  for (Voice* voice : voices_)
-    if (voice->playing && !voice->MixInto(out, bytes, scratch_)) voice->playing = false;
-}
-
-void Mixer::WaitForSound() {
-  std::unique_lock lock(mutex_);
-  sounding_.wait(lock, [this] { return stopped_ || AnyPlaying(); });
-}
-
-void Mixer::Stop() {
+  std::lock_guard mixing(mixing_);
   {
     std::lock_guard lock(mutex_);
-    stopped_ = true;
+    for (const std::shared_ptr<Voice>& voice : voices_)
+      if (voice->playing_) turns_.push_back({voice, std::exchange(voice->rewind_, false), false});
+  }
+  for (Turn& turn : turns_) {
+    if (turn.rewind) turn.voice->RewindFile();
+    turn.ended = !turn.voice->MixInto(out, bytes, scratch_);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    // A voice sent back to its beginning meanwhile plays on as the game asked.
+    for (const Turn& turn : turns_)
+      if (turn.ended && !turn.voice->rewind_) turn.voice->playing_ = false;
+  }
+  // A voice removed meanwhile goes here, with its file, away from the game's thread.
+  turns_.clear();
+}
+
+void Mixer::Pass(std::chrono::steady_clock::duration time) {
+  constexpr int kBlock = 4096;
+  std::uint8_t unheard[kBlock];
+  long long bytes =
+      2LL * kMixRate * std::chrono::duration_cast<std::chrono::microseconds>(time).count() /
+      1000000;
+  for (bytes &= ~1LL; bytes > 0; bytes -= kBlock) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!AnyPlaying()) return;
+    }
+    Mix(unheard, static_cast<int>(std::min<long long>(bytes, kBlock)));
+  }
+}
+
+void Mixer::WaitForSound(std::chrono::milliseconds idle) {
+  std::unique_lock lock(mutex_);
+  sounding_.wait_for(lock, idle, [this] { return interrupted_ || AnyPlaying(); });
+}
+
+void Mixer::Interrupt() {
+  {
+    std::lock_guard lock(mutex_);
+    interrupted_ = true;
   }
   sounding_.notify_all();
+}
+
+void Mixer::Resume() {
+  std::lock_guard lock(mutex_);
+  interrupted_ = false;
 }

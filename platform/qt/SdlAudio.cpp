@@ -4,71 +4,105 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "platform/qt/Mixer.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // 2048 samples, 93 ms: a sound follows its cause closely enough, and the output thread wakes
 // seldom enough that the music costs well under 1% of a core.
 constexpr Uint16 kBufferSamples = 2048;
+// How often a silent output still writes a block, so that SDL finds out when its sound server
+// has gone; and how often a lost output is looked at and opened again.
+constexpr auto kIdleWrite = 1000ms;
+constexpr auto kLookAgain = 2000ms;
 
 }  // namespace
 
 struct SdlAudio::Output {
   Mixer mixer;
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool opening = false;    // the opening thread has started and not finished yet
-  bool abandoned = false;  // the service has ended: whoever comes last closes the output
-  bool initialised = false;
+  mutable std::mutex mutex;
+  std::condition_variable changed;
+  bool opening = false;  // an opening is under way; it may hang on a server that never answers
+  bool ending = false;   // the service has ended: the keeper closes the output and leaves
   SDL_AudioDeviceID device = 0;
 
   static void Fill(void* output, Uint8* out, int bytes) {
     Mixer& m = static_cast<Output*>(output)->mixer;
-    m.WaitForSound();
+    m.WaitForSound(kIdleWrite);
     m.Mix(out, bytes);
   }
 
   // Connecting to a sound server may take long (30 s and more for one that accepts the
-  // connection and never answers): it runs on a thread of its own.
-  static void Open(const std::shared_ptr<Output>& self) {
-    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_AudioDeviceID device = 0;
-    if (initialised) {
-      SDL_AudioSpec wanted{};
-      wanted.freq = kMixRate;
-      wanted.format = kMixFormat;
-      wanted.channels = 1;
-      wanted.samples = kBufferSamples;
-      wanted.callback = &Output::Fill;
-      wanted.userdata = self.get();
-      device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-      // At once: a paused output writes silence of its own, as fast as its driver takes it.
-      if (device != 0) SDL_PauseAudioDevice(device, 0);
-    }
-    {
-      std::lock_guard lock(self->mutex);
-      self->initialised = initialised;
-      self->device = device;
-      self->opening = false;
-      if (self->abandoned) self->Close();
-      self->opened.notify_all();
-    }
-    // What SDL kept for this thread (its last error message) goes with it.
-    SDL_TLSCleanup();
+  // connection and never answers): it runs on the keeper's thread, never on the game's.
+  SDL_AudioDeviceID OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kMixRate;
+    wanted.format = kMixFormat;
+    wanted.channels = 1;
+    wanted.samples = kBufferSamples;
+    wanted.callback = &Output::Fill;
+    wanted.userdata = this;
+    const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    // At once: a paused output writes silence of its own, as fast as its driver takes it.
+    if (opened != 0)
+      SDL_PauseAudioDevice(opened, 0);
+    else
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return opened;
   }
 
-  // Under the lock, once the opening has finished.
-  void Close() {
-    // The output thread may be waiting for a sound: wake it for good before closing.
-    mixer.Stop();
-    if (device != 0) SDL_CloseAudioDevice(device);
-    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  void CloseDevice(SDL_AudioDeviceID closing) {
+    // The output thread may be waiting for a sound: wake it, or the close would wait too.
+    mixer.Interrupt();
+    SDL_CloseAudioDevice(closing);
+    mixer.Resume();
+    // A server that went away leaves SDL's link to it dead: the next opening starts afresh.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  // The keeper: opens the output, looks at it every 2 s and opens it again once lost; while
+  // there is none, the sounds run on unheard.
+  static void Keep(const std::shared_ptr<Output>& self) {
+    std::unique_lock lock(self->mutex);
+    auto unheardSince = std::chrono::steady_clock::now();
+    while (!self->ending) {
+      if (self->device == 0) {
+        self->opening = true;
+        lock.unlock();
+        const SDL_AudioDeviceID opened = self->OpenDevice();
+        lock.lock();
+        self->opening = false;
+        self->device = opened;
+        self->changed.notify_all();
+        if (self->ending) break;
+      }
+      self->changed.wait_for(lock, kLookAgain, [&self] { return self->ending; });
+      if (self->ending) break;
+      const SDL_AudioDeviceID device = self->device;
+      // SDL stops an output whose server or card has gone.
+      const bool lost = device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+      lock.unlock();
+      const auto now = std::chrono::steady_clock::now();
+      if (device == 0) self->mixer.Pass(now - unheardSince);
+      if (lost) self->CloseDevice(device);
+      if (device == 0 || lost) unheardSince = now;
+      lock.lock();
+      if (lost) self->device = 0;
+    }
+    const SDL_AudioDeviceID last = std::exchange(self->device, 0);
+    lock.unlock();
+    if (last != 0) self->CloseDevice(last);
+    // What SDL kept for this thread (its last error message) goes with it.
+    SDL_TLSCleanup();
   }
 };
 
@@ -77,16 +111,16 @@ namespace {
 class VoicePlayer : public SoundPlayer {
  public:
   VoicePlayer(std::shared_ptr<SdlAudio::Output> output, const std::string& path)
-      : output_(std::move(output)), voice_(path) {
+      : output_(std::move(output)), voice_(std::make_shared<Voice>(path)) {
     output_->mixer.Add(voice_);
   }
-  ~VoicePlayer() override { output_->mixer.Remove(voice_); }
-  void Rewind() override { output_->mixer.Rewind(voice_); }
-  void Play() override { output_->mixer.Play(voice_); }
+  ~VoicePlayer() override { output_->mixer.Remove(*voice_); }
+  void Rewind() override { output_->mixer.Rewind(*voice_); }
+  void Play() override { output_->mixer.Play(*voice_); }
 
  private:
   std::shared_ptr<SdlAudio::Output> output_;
-  Voice voice_;
+  std::shared_ptr<Voice> voice_;
 };
 
 }  // namespace
@@ -95,30 +129,38 @@ SdlAudio::SdlAudio(const FileSystem& files)
     : files_(files), output_(std::make_shared<Output>()) {}
 
 SdlAudio::~SdlAudio() {
-  std::lock_guard lock(output_->mutex);
-  output_->abandoned = true;
-  if (!output_->opening) output_->Close();
+  if (!keeper_.joinable()) return;
+  {
+    std::lock_guard lock(output_->mutex);
+    output_->ending = true;
+    output_->changed.notify_all();
+    // A server that never answers holds the opening: the keeper ends on its own after it.
+    if (output_->opening) {
+      keeper_.detach();
+      return;
+    }
+  }
+  keeper_.join();
 }
 
 bool SdlAudio::HasOutput() const {
   std::unique_lock lock(output_->mutex);
-  output_->opened.wait(lock, [this] { return !output_->opening; });
+  output_->changed.wait(lock, [this] { return !output_->opening; });
   return output_->device != 0;
 }
 
 std::unique_ptr<SoundPlayer> SdlAudio::Open(const std::string& gamePath) {
   if (!files_.IsPlainFile(gamePath)) return nullptr;
-  if (!started_) {
-    // Opened once, at the first sound, for the whole run.
-    started_ = true;
+  if (!keeper_.joinable()) {
+    // Opened at the first sound, and kept for the whole run.
     // The program ends on its own windows; SDL must not take over its signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL's first set-up joins the session's message bus, which Qt uses too, and may start that
     // bus in a child process: done here, on the game's thread, and not beside Qt's own use of it,
     // where the two could lock each other up.
     SDL_InitSubSystem(0);
-    output_->opening = true;  // before the thread, which is the only other user
-    std::thread(&Output::Open, output_).detach();
+    output_->opening = true;  // before the thread, so that HasOutput waits for its first try
+    keeper_ = std::thread(&Output::Keep, output_);
   }
   return std::make_unique<VoicePlayer>(output_, files_.HostPath(gamePath).string());
 }

@@ -1,8 +1,9 @@
-// The game's sounds on SDL: one output stream for the whole run, every open sound device a voice
-// of one mixer, every voice streamed from its file.
+// The game's sounds on SDL: one output stream at a time, every open sound device a voice of one
+// mixer, every voice streamed from its file.
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include "platform/Audio.h"
 
@@ -11,23 +12,26 @@ class FileSystem;
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(const FileSystem& files);
-  // Returns at once, even while a sound server that does not answer still holds the opening of
-  // the output: that opening then ends on its own, silently.
+  // Closes the output and ends its thread. Returns at once, even while a sound server that does
+  // not answer still holds an opening of the output: that opening then ends on its own,
+  // silently.
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // Never waits for the sound server: the output opens beside the game, and a sound played
-  // before it is open starts once it is.
+  // before it is first open starts once it is. A lost output (a sound server that went away,
+  // or none at the start) is opened again every 2 seconds until it is back; meanwhile the
+  // sounds run on unheard.
   std::unique_ptr<SoundPlayer> Open(const std::string& gamePath) override;
-  // Whether a sound output is open; waits until its opening has ended one way or the other.
-  // For the tests, which need to know.
+  // Whether a sound output is open; waits while an opening of it is under way. For the tests,
+  // which need to know.
   bool HasOutput() const;
 
-  struct Output;  // the mixer and the output stream, shared with the thread that opens it
+  struct Output;  // the mixer and the output stream, shared with the thread that keeps it
 
  private:
   const FileSystem& files_;
   std::shared_ptr<Output> output_;
-  bool started_ = false;
+  std::thread keeper_;
 };

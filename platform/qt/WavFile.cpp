@@ -15,7 +15,9 @@ std::uint16_t Little16(const unsigned char* p) {
 
 }  // namespace
 
-WavReader::WavReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+WavReader::WavReader(const std::string& path) : WavReader(std::fopen(path.c_str(), "rb")) {}
+
+WavReader::WavReader(std::FILE* file) : file_(file) {
   valid_ = file_ != nullptr && ReadHeader();
   if (valid_) Rewind();
 }

@@ -15,6 +15,8 @@ class WavReader {
  public:
   // Opens the file and finds its format and its sound data; Valid() tells whether it could.
   explicit WavReader(const std::string& path);
+  // The same for a file already open, which the reader then owns.
+  explicit WavReader(std::FILE* file);
   ~WavReader();
   WavReader(const WavReader&) = delete;
   WavReader& operator=(const WavReader&) = delete;
