@@ -4,10 +4,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/qt/Mixer.h"
@@ -33,17 +36,20 @@ struct SdlAudio::Output {
   bool opening = false;  // an opening is under way; it may hang on a server that never answers
   bool ending = false;   // the service has ended: the keeper closes the output and leaves
   SDL_AudioDeviceID device = 0;
+  // When the output last took its sound: from then on, once it is lost, nobody heard it.
+  std::atomic<std::chrono::steady_clock::rep> lastMixed{0};
 
   static void Fill(void* output, Uint8* out, int bytes) {
-    Mixer& m = static_cast<Output*>(output)->mixer;
-    m.WaitForSound(kIdleWrite);
-    m.Mix(out, bytes);
+    Output& self = *static_cast<Output*>(output);
+    self.mixer.WaitForSound(kIdleWrite);
+    self.mixer.Mix(out, bytes);
+    self.lastMixed = std::chrono::steady_clock::now().time_since_epoch().count();
   }
 
   // Connecting to a sound server may take long (30 s and more for one that accepts the
   // connection and never answers): it runs on the keeper's thread, never on the game's.
-  SDL_AudioDeviceID OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  SDL_AudioDeviceID OpenDevice(const char* driver) {
+    if (SDL_AudioInit(driver) != 0) return 0;
     SDL_AudioSpec wanted{};
     wanted.freq = kMixRate;
     wanted.format = kMixFormat;
@@ -56,8 +62,32 @@ struct SdlAudio::Output {
     if (opened != 0)
       SDL_PauseAudioDevice(opened, 0);
     else
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      SDL_AudioQuit();
     return opened;
+  }
+
+  // One try to open the output. SDL asks every driver it knows, and asking the sound card's
+  // costs some 5 ms where there is none. So once the first try has failed, the tries ask the
+  // driver that last worked, or before any did the sound servers' (a fraction of a millisecond),
+  // and all of them only every 30 s, for a sound card plugged in meanwhile. A driver the player
+  // chose is asked every time.
+  SDL_AudioDeviceID Try(int attempt, std::string& lastDriver) {
+    constexpr int kAllDriversEvery = 15;
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    std::vector<const char*> drivers;
+    if (attempt % kAllDriversEvery == 0 || (chosen != nullptr && *chosen != '\0'))
+      drivers = {nullptr};
+    else if (!lastDriver.empty())
+      drivers = {lastDriver.c_str()};
+    else
+      drivers = {"pulseaudio", "pipewire"};
+    for (const char* driver : drivers) {
+      if (const SDL_AudioDeviceID opened = OpenDevice(driver)) {
+        lastDriver = SDL_GetCurrentAudioDriver();
+        return opened;
+      }
+    }
+    return 0;
   }
 
   void CloseDevice(SDL_AudioDeviceID closing) {
@@ -66,7 +96,7 @@ struct SdlAudio::Output {
     SDL_CloseAudioDevice(closing);
     mixer.Resume();
     // A server that went away leaves SDL's link to it dead: the next opening starts afresh.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_AudioQuit();
   }
 
   // The keeper: opens the output, looks at it every 2 s and opens it again once lost; while
@@ -74,11 +104,12 @@ struct SdlAudio::Output {
   static void Keep(const std::shared_ptr<Output>& self) {
     std::unique_lock lock(self->mutex);
     auto unheardSince = std::chrono::steady_clock::now();
-    while (!self->ending) {
+    std::string lastDriver;
+    for (int attempt = 0; !self->ending;) {
       if (self->device == 0) {
         self->opening = true;
         lock.unlock();
-        const SDL_AudioDeviceID opened = self->OpenDevice();
+        const SDL_AudioDeviceID opened = self->Try(attempt++, lastDriver);
         lock.lock();
         self->opening = false;
         self->device = opened;
@@ -92,9 +123,15 @@ struct SdlAudio::Output {
       const bool lost = device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
       lock.unlock();
       const auto now = std::chrono::steady_clock::now();
-      if (device == 0) self->mixer.Pass(now - unheardSince);
-      if (lost) self->CloseDevice(device);
-      if (device == 0 || lost) unheardSince = now;
+      if (lost) {
+        self->CloseDevice(device);
+        unheardSince = std::chrono::steady_clock::time_point(
+            std::chrono::steady_clock::duration(self->lastMixed.load()));
+      }
+      if (device == 0 || lost) {
+        self->mixer.Pass(now - unheardSince);
+        unheardSince = now;
+      }
       lock.lock();
       if (lost) self->device = 0;
     }

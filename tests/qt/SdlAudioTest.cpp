@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,102 @@ TEST_F(SdlAudioTest, AMalformedFileIsSilenceBesideTheOtherSounds) {
   ASSERT_NE(first, s.end());
   EXPECT_EQ(*first, 10) << "the ramp alone, from its second sample";
   EXPECT_EQ(std::count(s.begin(), s.end(), 29990), 1);
+}
+
+// Waits until the service has an output, or has none, as `wanted` says; false after `limit`.
+bool OutputBecomes(const SdlAudio& audio, bool wanted, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (audio.HasOutput() != wanted)
+    if (std::chrono::steady_clock::now() > end) return false;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return true;
+}
+
+// The disk driver stands for a sound server: writing into /dev/full, it loses its output as a
+// client does when its server goes away; a link turned to a real file brings the server back.
+TEST_F(SdlAudioTest, ALostOutputOpensAgainAndTheMusicGoesOnWhereItWouldBe) {
+  // Ten seconds whose every sample tells its place: sample i holds i / 64.
+  std::vector<int> places(22050 * 10);
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<int>(i / 64);
+  drive.Write("Vantrice/Suoni/Posto.wav", WavBytes(places));
+  const std::filesystem::path link = working.Path() / "server";
+  std::filesystem::create_symlink("/dev/full", link);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", link.c_str(), 1);
+  unsetenv("SDL_DISKAUDIODELAY");  // at the pace of a sound card
+  {
+    SdlAudio audio(files);
+    SoundDevice music, ramp;
+    Bind(music, audio, "Posto.wav");
+    Bind(ramp, audio, "Ramp.wav");
+    music.PlayFromStart();
+    const auto musicStart = std::chrono::steady_clock::now();
+    ASSERT_TRUE(audio.HasOutput());
+    Pause();
+    ramp.PlayFromStart();  // unheard: the output is lost
+    Pause();
+    const std::filesystem::path back = working.Path() / "back";
+    std::filesystem::create_symlink(output, back);
+    std::filesystem::rename(back, link);
+    const auto serverBack = std::chrono::steady_clock::now();
+    const auto written = [this] {
+      std::error_code none;
+      return std::filesystem::exists(output, none) ? std::filesystem::file_size(output, none) : 0;
+    };
+    while (written() < 4096 &&
+           std::chrono::steady_clock::now() - serverBack < std::chrono::seconds(5))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto heardAgain = std::chrono::steady_clock::now();
+    EXPECT_LT(heardAgain - serverBack, std::chrono::milliseconds(2500));
+    // The music went on unheard meanwhile, and is heard again from where it stands by now.
+    const Samples s = Written();
+    ASSERT_FALSE(s.empty()) << "never heard again";
+    EXPECT_NEAR(s[0] * 64.0 / 22050,
+                std::chrono::duration<double>(heardAgain - musicStart).count(), 0.3);
+    music.SetCommand("Close");
+    ramp.PlayFromStart();
+    Pause();
+  }
+  const Samples s = Written();
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i + 2 < s.size(); ++i)
+    if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
+  ASSERT_EQ(starts.size(), 1u) << "the ramp played while the output was lost is not heard later";
+  for (int k = 0; k < 3000; k += 499) EXPECT_EQ(s[starts[0] + k], k * 10) << "sample " << k;
+}
+
+// With no output at the start (a sound server that comes later), the service tries again every
+// 2 s, costs next to nothing meanwhile and keeps the game's commands quick.
+TEST_F(SdlAudioTest, AnOutputMissingAtTheStartOpensOnceItIsThere) {
+  const std::filesystem::path folder = working.Path() / "later";
+  const std::string later = (folder / "output.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", later.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  SdlAudio audio(files);
+  SoundDevice ramp;
+  Bind(ramp, audio, "Ramp.wav");
+  ramp.PlayFromStart();
+  EXPECT_FALSE(audio.HasOutput());
+  const auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+  };
+  const double before = cpu();
+  std::chrono::steady_clock::duration longest{};
+  for (int i = 0; i < 50; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    ramp.PlayFromStart();
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_LT(longest, std::chrono::milliseconds(10));
+  // Five seconds without an output: the tries cost under 0.1% of a core.
+  EXPECT_LT(cpu() - before, 0.005);
+  EXPECT_FALSE(audio.HasOutput());
+  std::filesystem::create_directory(folder);
+  ASSERT_TRUE(OutputBecomes(audio, true, std::chrono::seconds(5)));
 }
 
 // A sound server that takes the connection and never answers, as a hung one does, keeps SDL

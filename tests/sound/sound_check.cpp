@@ -1,7 +1,10 @@
 // Plays the game's own sound devices and files through the program's sound service, on a fixed
-// timeline, and writes down when each command was sent. The script beside it records what the
-// sound server heard and finds each sound in the recording.
+// timeline, and writes down when each command was sent. The scripts beside it record what the
+// sound server heard and find each sound in the recording.
 //   sound_check <recording being written> <timeline to write>   (run in the build folder)
+//   sound_check --comeback <ready file> <back file> <recording being written> <timeline>
+//     plays on while the sound server goes away (it makes <ready file> for the script to take
+//     it away) and until <back file> appears, then writes the timeline of the play that follows.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,27 +22,68 @@ using Clock = std::chrono::steady_clock;
 
 class Timeline {
  public:
-  Timeline(const char* recording, const char* timeline) : out_(timeline) {
-    // Where the recording stands now: the origin of the timeline inside the recording.
+  Timeline(const char* recording, const char* timeline) : Timeline(timeline) {
+    NoteOrigin(recording);
+  }
+  // A timeline from now, whose origin in the recording is noted later.
+  explicit Timeline(const char* timeline) : out_(timeline), start_(Clock::now()) {}
+  // Where the recording stands now, less the time since the start: the origin of the timeline
+  // inside the recording.
+  void NoteOrigin(const char* recording) {
     std::error_code e;
     const auto bytes = std::filesystem::file_size(recording, e);
-    out_ << "origin " << (e ? 0.0 : double(bytes) / (2 * 22050)) << "\n";
-    start_ = Clock::now();
+    out_ << "origin " << (e ? 0.0 : double(bytes) / (2 * 22050)) - Seconds() << "\n";
   }
-  // Waits until `seconds` after the origin, then notes the moment under `name`.
+  // Waits until `seconds` after the start, then notes the moment under `name`.
   void At(double seconds, const std::string& name) {
     std::this_thread::sleep_until(start_ + std::chrono::duration<double>(seconds));
-    out_ << name << " " << std::chrono::duration<double>(Clock::now() - start_).count() << "\n";
+    out_ << name << " " << Seconds() << "\n";
   }
 
  private:
+  double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
   std::ofstream out_;
   Clock::time_point start_;
 };
 
+// Plays on while there is no sound server, as the game does, until the script makes <back file>
+// the moment the server answers; 5 s after that one more sound must be heard.
+int Comeback(const char* ready, const char* back, const char* recording, const char* timeline) {
+  FileSystem files("/nonexistent-drive-c", std::filesystem::current_path());
+  SdlAudio audio(files);
+  SoundDevice click, play;
+  click.Attach(audio);
+  click.SetFileName(std::string("Vantrice\\") + kFileSuoni[29]);
+  play.Attach(audio);
+  play.SetFileName(std::string("Vantrice\\") + kFileSuoni[8]);
+  click.PlayFromStart();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::ofstream(ready).put('\n');
+  const auto giveUp = Clock::now() + std::chrono::seconds(60);
+  for (int k = 0; !std::filesystem::exists(back); ++k) {
+    if (Clock::now() > giveUp) return 1;
+    if (k % 25 == 0) click.PlayFromStart();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Timeline at(timeline);
+  // The script starts its recording once the server answers.
+  std::error_code none;
+  while (std::filesystem::file_size(recording, none) == 0 || none)
+    if (Clock::now() > giveUp) return 1;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  at.NoteOrigin(recording);
+  at.At(5.0, "play");
+  play.PlayFromStart();
+  at.At(6.0, "end");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 6 && std::string(argv[1]) == "--comeback")
+    return Comeback(argv[2], argv[3], argv[4], argv[5]);
   if (argc != 3) return 2;
   FileSystem files("/nonexistent-drive-c", std::filesystem::current_path());
   SdlAudio audio(files);
