@@ -262,8 +262,8 @@ const FormView::LabelText& FormView::PreparedText(const Label& label, const QRec
     prepared.qtFont = MakeFont(font);
     const QRectF needed = QFontMetricsF(prepared.qtFont, this)
                               .boundingRect(QRectF(QPointF(0, 0), box.size()), flags, text);
-    prepared.fits = needed.width() <= room.width() && needed.height() <= room.height();
-    if (prepared.fits || font.size <= 1) break;
+    const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
+    if (fits || font.size <= 1) break;
     font.size -= 0.5f;
   }
   QTextOption option(ToQt(label.GetAlignment()));
@@ -288,11 +288,10 @@ void FormView::PaintLabel(QPainter& painter, const Label& label, const QRectF& r
   painter.setFont(prepared.qtFont);
   // A disabled label shows its text greyed, as a locked option does.
   painter.setPen(label.Enabled() ? ToQt(label.ForeColor()) : QColor(128, 128, 128));
-  if (prepared.fits) {
-    painter.drawStaticText(box.topLeft(), prepared.text);
-    return;
-  }
-  // Even the smallest letters overflow: what does not fit the box is cut off.
+  // The text is cut at the box: what does not fit even at the smallest letters, and the ink that
+  // rises or falls out of a line that fits (marks stacked over a letter, a fallback font's tall
+  // signs), which would otherwise stay on the screen where the label's repaint does not reach.
+  // A clip of whole pixels keeps the painting on its fast paths.
   painter.save();
   painter.setClipRect(box.toAlignedRect(), Qt::IntersectClip);
   painter.drawStaticText(box.topLeft(), prepared.text);

@@ -67,7 +67,6 @@ class FormView : public QWidget {
     QSizeF box;
     bool ready = false;
     QFont qtFont;
-    bool fits = true;
     QStaticText text;
   };
   const LabelText& PreparedText(const Label& label, const QRectF& box);

@@ -420,6 +420,90 @@ TEST_F(RepaintTest, AControlInAFrameIsClippedByIt) {
   EXPECT_TRUE(ColoriVicini(shown.pixelColor(710, 330), QColor(0, 128, 128)));
 }
 
+// The report's second name, opaque, at its place on the board, and the end panel's greeting,
+// transparent, in its frame.
+class ReportAndGreeting : public Form {
+ public:
+  explicit ReportAndGreeting(Services& s) : Form(s, "frmResoconto") {
+    SetBackColor(Colore(0, 128, 128));
+    name.Move(8137, 1590, 1695, 345);
+    name.SetFont(Font{"Times New Roman", 14.25f, false});
+    name.SetAlignment(Alignment::Center);
+    name.SetBackColor(Colore::Bianco);
+    end.Move(1500, 3000, 10095, 4455);
+    end.SetBackColor(Colore(127, 179, 237));
+    greeting.Move(120, 360, 9855, 855);
+    greeting.SetFont(Font{"Times New Roman", 24, false});
+    greeting.SetAlignment(Alignment::Center);
+    greeting.SetBackStyle(BackStyle::Transparent);
+    Add(name);
+    Add(end);
+    end.Add(greeting);
+  }
+  Label name;
+  Frame end;
+  Label greeting;
+};
+
+// How many pixels of `where` differ between two pictures of the window.
+int Differing(const QImage& a, const QImage& b, const QRegion& where) {
+  const QImage left = a.convertToFormat(QImage::Format_RGB32);
+  const QImage right = b.convertToFormat(QImage::Format_RGB32);
+  int differing = 0;
+  for (const QRect& r : where)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        differing += left.pixel(x, y) != right.pixel(x, y);
+  return differing;
+}
+
+// Marks stacked over a letter, typed into a name, and the signs of a fallback font stacked in a
+// greeting, rise above the line their box holds, though the text fits it: they are cut at the
+// box, and once the caption changes nothing of them is left on the screen.
+TEST_F(FormViewTest, InkRisingAboveALabelsLineStaysInItsBoxAndGoesWithItsCaption) {
+  ReportAndGreeting form(env.services);
+  FormView formView(form, env.screen, pictures);
+  formView.resize(1024, 768);
+  formView.show();
+  Settle(formView);
+  PaintRecorder recorder(formView);
+  const std::string marks = "\u0301\u0300\u0302\u0301\u0300\u0302\u0301\u0300\u0302";
+  const std::string fallback = "\u1DC0\u1DC1\u1DC0\u1DC1\u1DC0\u1DC1";
+  struct Case {
+    Label& label;
+    std::string tall, plain;
+  } cases[] = {
+      {form.name, "A" + marks + "nna", "Anna"},
+      {form.greeting, "Bravo, A" + fallback + "nna!", "Bravo, Anna!"},
+  };
+  const QRegion window(formView.rect());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plain);
+    const QRect box = formView.PixelRect(c.label).toAlignedRect();
+    c.label.SetCaption("");
+    Settle(formView);
+    const QImage blank = formView.grab().toImage();
+    c.label.SetCaption(c.tall);
+    Settle(formView);
+    const QImage tall = formView.grab().toImage();
+    // The ink reaches the top of the box, and not a pixel beyond it.
+    EXPECT_GT(Differing(tall, blank, QRect(box.topLeft(), QSize(box.width(), 1))), 0);
+    EXPECT_EQ(Differing(tall, blank, window - box), 0);
+    // The repaint of the label's place shows what a whole repaint does.
+    EXPECT_EQ(Differing(OnScreen(formView), tall, window), 0);
+
+    // The whole window is painted again, as when it shows, and then the caption changes.
+    formView.update();
+    Settle(formView);
+    recorder.Clear();
+    c.label.SetCaption(c.plain);
+    Settle(formView);
+    ASSERT_FALSE(recorder.Painted().isEmpty());
+    EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(recorder.Painted().boundingRect()));
+    EXPECT_EQ(Differing(OnScreen(formView), formView.grab().toImage(), window), 0);
+  }
+}
+
 // The caret's blink repaints only the box, and a change elsewhere on the form (the start screen's
 // countdown, on every tick, while the name box waits) repaints only what changed, never the box.
 TEST_F(FormViewTest, TheNameBoxAndTheRestOfTheFormRepaintApart) {
