@@ -1,7 +1,9 @@
 // The data files: the report and the options in "Dati.txt", the name in "Nome.txt", the music
-// option in "Musiche.txt". Read at start, written only at a confirmed exit.
+// option in "Musiche.txt". Read at start, written only at a confirmed exit, which first keeps
+// aside an old file that the game could not read.
 #include "game/FileDati.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/frmVantrice.h"
@@ -11,8 +13,12 @@
 
 namespace {
 
+std::string CartellaDati(const std::string& radice) {
+  return JoinGamePath(radice, "Vantrice");
+}
+
 std::string PercorsoDati(const std::string& radice, const char* file) {
-  return JoinGamePath(JoinGamePath(radice, "Vantrice"), file);
+  return JoinGamePath(CartellaDati(radice), file);
 }
 
 // The writers produce a few short lines of text, which may hold any control character a
@@ -23,10 +29,50 @@ bool FileDiTesto(const std::string& bytes) {
   return bytes.size() <= kLimiteFileDati && bytes.find('\0') == std::string::npos;
 }
 
+// What the readers make of a data file. The exit asks the same, so that a file the game did
+// not read is never replaced unseen.
+enum class Lettura { Mancante, Letto, Rifiutato };
+struct FileLetto {
+  Lettura lettura;
+  std::string bytes;  // only those of a file read
+};
+
+FileLetto Esamina(const FileSystem& files, const std::string& percorso) {
+  std::optional<std::string> bytes = files.ReadPrefix(percorso, kLimiteFileDati + 1);
+  if (bytes && FileDiTesto(*bytes)) return {Lettura::Letto, std::move(*bytes)};
+  // A file there that cannot be opened for reading is refused too, not missing.
+  if (!bytes && !files.IsPlainFile(percorso)) return {Lettura::Mancante, {}};
+  return {Lettura::Rifiutato, {}};
+}
+
 FieldReader Apri(const FileSystem& files, const std::string& percorso) {
-  std::string bytes = files.ReadPrefix(percorso, kLimiteFileDati + 1).value_or(std::string());
-  if (!FileDiTesto(bytes)) bytes.clear();
-  return FieldReader(std::move(bytes));
+  return FieldReader(Esamina(files, percorso).bytes);
+}
+
+// "Dati.txt" kept as "Dati-illeggibile-1.txt", then "-2" ... up to "-99": the name tells the
+// player what the file is, and it is short enough for a line of the author panel. Past the
+// last name the file is no longer replaced.
+std::string NomeConservato(const std::string& file, int n) {
+  if (n > 99) return "";
+  const std::size_t punto = std::min(file.rfind('.'), file.size());
+  return file.substr(0, punto) + "-illeggibile-" + std::to_string(n) + file.substr(punto);
+}
+
+// Writes the file whole. A file that is there but that the game would not read is someone's
+// lost data, maybe all the games of years: its bytes are kept beside it first, and when they
+// cannot be kept the file stays as it is, unsaved.
+EsitoFile Sostituisci(FileSystem& files, const std::string& cartella, const std::string& file,
+                      const std::string& bytes) {
+  const std::string percorso = JoinGamePath(cartella, file);
+  EsitoFile esito;
+  if (Esamina(files, percorso).lettura == Lettura::Rifiutato) {
+    std::optional<std::string> conservato =
+        files.KeepAside(percorso, [&file](int n) { return NomeConservato(file, n); });
+    if (!conservato) return {false, ""};
+    esito.conservato = *conservato;
+  }
+  esito.salvato = files.ReplaceWhole(percorso, bytes);
+  return esito;
 }
 
 // A field that the file holds replaces the caption; a field it lacks leaves the design value.
@@ -63,7 +109,7 @@ void frmVantrice::CaricaDati() {
   Leggi(dati, lblGiocatori(0));
 }
 
-bool frmVantrice::SalvaDati() {
+EsitoFile frmVantrice::SalvaDati() {
   FieldWriter dati;
   dati.Text(lblVinte(0).Caption());
   dati.Text(lblPuntiRecord(0).Caption());
@@ -85,21 +131,21 @@ bool frmVantrice::SalvaDati() {
   dati.Text(lblMediaH.Caption());
   dati.Text(lblOpz(4).Caption());
   dati.Text(lblGiocatori(0).Caption());
-  return services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), "Dati.txt"), dati.Bytes());
+  return Sostituisci(services().files, CartellaDati(lblDir.Caption()), "Dati.txt", dati.Bytes());
 }
 
-bool frmVantrice::SalvaNome() {
+EsitoFile frmVantrice::SalvaNome() {
   return ScriviUnCampo("Nome.txt", lblGiocatori(1).Caption());
 }
 
-bool frmVantrice::SalvaMusiche() {
+EsitoFile frmVantrice::SalvaMusiche() {
   return ScriviUnCampo("Musiche.txt", lblOpz(1).Caption());
 }
 
-bool frmVantrice::ScriviUnCampo(const char* file, const std::string& testo) {
+EsitoFile frmVantrice::ScriviUnCampo(const char* file, const std::string& testo) {
   FieldWriter campo;
   campo.Text(testo);
-  return services().files.ReplaceWhole(PercorsoDati(lblDir.Caption(), file), campo.Bytes());
+  return Sostituisci(services().files, CartellaDati(lblDir.Caption()), file, campo.Bytes());
 }
 
 void LeggiNome(const FileSystem& files, const std::string& radice, TextBox& TxtNomeGiocatore) {

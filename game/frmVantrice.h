@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/EsitoSalvataggio.h"
 #include "game/FoglioPunti.h"
 #include "game/Opzioni.h"
 #include "game/Report.h"
@@ -51,14 +52,15 @@ class frmVantrice : public Form,
   // Rescaling to a screen other than the design one.
   void AdattaGiocoAlloSchermo();
 
-  // The data files. Each writer answers whether its file now holds what it wrote; one that
-  // fails leaves the old file whole.
+  // The data files. Each writer answers whether its file now holds what it wrote, and under
+  // which name it kept an old file that the game could not read; one that fails leaves the
+  // old file whole.
   void CaricaDati();
-  bool SalvaDati();
-  bool SalvaNome();
-  bool SalvaMusiche();
+  EsitoFile SalvaDati();
+  EsitoFile SalvaNome();
+  EsitoFile SalvaMusiche();
   // Writes a data file of one text field.
-  bool ScriviUnCampo(const char* file, const std::string& testo);
+  EsitoFile ScriviUnCampo(const char* file, const std::string& testo);
 
   // The photo of each manche.
   void NuovoOrdineFoto();

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,7 +177,8 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
   std::filesystem::path target = HostPath(gamePath);
   if (target.empty() || !target.has_filename()) return false;
 
-  // The new file takes the old one's permissions; a new file gets the usual ones.
+  // The new file takes the old one's permissions, read and write for the owner always; a new
+  // file gets the usual ones.
   bool replacing = false;
   mode_t permissions = 0;
   struct stat info {};
@@ -188,7 +190,7 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
     }
     if (!S_ISREG(info.st_mode)) return false;
     replacing = true;
-    permissions = info.st_mode & 07777;
+    permissions = (info.st_mode & 07777) | S_IRUSR | S_IWUSR;
   } else if (errno != ENOENT) {
     return false;
   }
@@ -216,4 +218,34 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
   }
   FlushFolder(folder);
   return true;
+}
+
+std::optional<std::string> FileSystem::KeepAside(std::string_view gamePath,
+                                                 const std::function<std::string(int)>& nameFor) {
+  const std::filesystem::path original = HostPath(gamePath);
+  struct stat info {};
+  if (original.empty() || stat(original.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  const std::filesystem::path folder = original.parent_path();
+  // A folder without links (or a link to a file on another disk) gets the file moved instead;
+  // neither way overwrites a name that is taken.
+  bool linking = true;
+  for (int n = 1;; ++n) {
+    const std::string name = nameFor(n);
+    if (name.empty()) return std::nullopt;
+    const std::filesystem::path kept = folder / name;
+    if (linking) {
+      if (linkat(AT_FDCWD, original.c_str(), AT_FDCWD, kept.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        FlushFolder(folder);
+        return name;
+      }
+      if (errno == EEXIST) continue;
+      linking = false;
+    }
+    if (renameat2(AT_FDCWD, original.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+      FlushFolder(folder);
+      return name;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,20 @@ class FileSystem {
   // leaves the old content whole. A failed write removes its temporary file; one left by a
   // write that was killed is removed by the next replacement of the same file, unless the
   // process that wrote it still runs. A link to a file replaces the file it points to and
-  // stays a link. False when anything fails, and when a folder or another non-file stands in
-  // the way.
+  // stays a link. The new file keeps the old one's permissions, but its owner may always read
+  // and write it, so that what was written can be read back. False when anything fails, and
+  // when a folder or another non-file stands in the way.
   bool ReplaceWhole(std::string_view gamePath, std::string_view bytes);
+
+  // Keeps an existing regular file whole beside itself, under the first of the names
+  // nameFor(1), nameFor(2) ... that nothing in its folder holds yet, so that a copy kept
+  // earlier is never overwritten; an empty name ends the names to try. A hard link keeps the
+  // bytes without reading them, and the file stays where it was; where no link can be made,
+  // the file itself moves to the new name. Through a link to a file, the file it points to is
+  // kept (or the link moves, still pointing to it). The name given, or nullopt when nothing
+  // was kept.
+  std::optional<std::string> KeepAside(std::string_view gamePath,
+                                       const std::function<std::string(int)>& nameFor);
 
  private:
   std::filesystem::path driveC_;

@@ -41,8 +41,9 @@ void frmVantrice::lblESci_Click(int i) {
   SuonaEffetto(10);
   TmrEsci.SetEnabled(true);
   // Each file is tried even when an earlier one failed: what can be saved is saved.
-  bool salvati = SalvaDati();
-  salvati = SalvaNome() && salvati;
-  salvati = SalvaMusiche() && salvati;
-  if (!salvati && autori_) autori_->ResocontoNonAggiornato();
+  EsitoSalvataggio esito;
+  esito.dati = SalvaDati();
+  esito.nome = SalvaNome();
+  esito.musiche = SalvaMusiche();
+  if (autori_) autori_->RaccontaSalvataggio(esito);
 }

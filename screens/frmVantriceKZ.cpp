@@ -31,15 +31,32 @@ const Riga kCrediti[] = {
     {39, "Grazie per aver giocato!"},
     {40, "Arrivederci alla prossima partita"},
 };
-const Riga kRiquadro[] = {
-    {41, "Le tue partite"}, {42, "restano nel resoconto:"}, {44, "vittorie, record e medie"},
-    {43, "ti aspettano"},   {49, "al prossimo avvio."},
+// The lines of the frame, top to bottom.
+const int kRigheRiquadro[] = {41, 42, 44, 43, 49};
+const char* const kTuttoSalvato[] = {"Le tue partite",
+                                     "restano nel resoconto:", "vittorie, record e medie",
+                                     "ti aspettano", "al prossimo avvio."};
+// When something went wrong, the frame says first which files were not saved, in one line,
+// then where the old files that the game could not read were kept: at most 1 + 4 lines.
+// The line of the files not saved, by their set: the report 1, the name 2, the music 4.
+const char* const kNonSalvati[] = {
+    "",
+    "Il resoconto non è stato aggiornato",
+    "Il tuo nome non è stato salvato",
+    "Resoconto e nome non salvati",
+    "L'opzione musica non è salvata",
+    "Resoconto e musica non salvati",
+    "Nome e musica non salvati",
+    "Nessun dato è stato salvato",
 };
-// The same frame when the report could not be saved: one line in its middle, short enough
-// to stay inside the frame.
-const Riga kRiquadroNonAggiornato[] = {
-    {41, ""}, {42, ""}, {44, "Il resoconto non è stato aggiornato"}, {43, ""}, {49, ""},
+// One old file kept, by file: what it was, then the kept file's name on a line of its own.
+const char* const kUnoConservato[][2] = {
+    {"Il vecchio resoconto era illeggibile:", "è conservato in"},
+    {"Il vecchio nome era illeggibile:", "è conservato in"},
+    {"L'opzione musica era illeggibile:", "è conservata in"},
 };
+// Two or three old files kept: their names follow, one a line.
+const char kPiùConservati[] = "Vecchi file illeggibili conservati in:";
 const Riga kDidascalie[] = {
     {45, "Vantrice"},
     {46, "cinque dadi, sei simboli"},
@@ -84,9 +101,9 @@ void frmVantriceKZ::Disponi() {
 
   const float topRiquadro[] = {8520, 8910, 9300, 9690, 10080};
   for (int r = 0; r < 5; ++r)
-    Scritta(FraKZ, lblScritteVarie(kRiquadro[r].indice), 7680, topRiquadro[r], 7095, 495, Arial(12),
+    Scritta(FraKZ, lblScritteVarie(kRigheRiquadro[r]), 7680, topRiquadro[r], 7095, 495, Arial(12),
             Colore::Bianco)
-        .SetCaption(kRiquadro[r].testo);
+        .SetCaption(kTuttoSalvato[r]);
   Contorno(FraKZ, ShpKZ(1), 8880, 8280, 4695, 2295, ShapeKind::RoundedRectangle, Colore::Bianco, 2);
 }
 
@@ -101,9 +118,40 @@ void frmVantriceKZ::Load() {
   regola.Geometria(ImgKZ);
 }
 
-void frmVantriceKZ::ResocontoNonAggiornato() {
-  for (const Riga& riga : kRiquadroNonAggiornato)
-    lblScritteVarie(riga.indice).SetCaption(riga.testo);
+void frmVantriceKZ::RaccontaSalvataggio(const EsitoSalvataggio& esito) {
+  const EsitoFile* file[] = {&esito.dati, &esito.nome, &esito.musiche};
+  int nonSalvati = 0;
+  std::vector<std::string> conservati;
+  int conservato = 0;  // which file, when only one was kept
+  for (int f = 0; f < 3; ++f) {
+    if (!file[f]->salvato) nonSalvati |= 1 << f;
+    if (!file[f]->conservato.empty()) {
+      conservati.push_back(file[f]->conservato);
+      conservato = f;
+    }
+  }
+  if (nonSalvati == 0 && conservati.empty()) {
+    ScriviRiquadro({std::begin(kTuttoSalvato), std::end(kTuttoSalvato)});
+    return;
+  }
+  std::vector<std::string> righe;
+  if (nonSalvati != 0) righe.push_back(kNonSalvati[nonSalvati]);
+  if (conservati.size() == 1)
+    righe.insert(righe.end(), std::begin(kUnoConservato[conservato]),
+                 std::end(kUnoConservato[conservato]));
+  else if (!conservati.empty())
+    righe.push_back(kPiùConservati);
+  righe.insert(righe.end(), conservati.begin(), conservati.end());
+  ScriviRiquadro(righe);
+}
+
+void frmVantriceKZ::ScriviRiquadro(const std::vector<std::string>& righe) {
+  const int prima = (5 - static_cast<int>(righe.size())) / 2;
+  for (int r = 0; r < 5; ++r) {
+    const int i = r - prima;
+    lblScritteVarie(kRigheRiquadro[r])
+        .SetCaption(i >= 0 && i < static_cast<int>(righe.size()) ? righe[i] : "");
+  }
 }
 
 void frmVantriceKZ::lblKZ_Click(int /*index*/) {

@@ -1,6 +1,10 @@
 // The author panel: the last window of the program, with its credits and an "OK" that ends it.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "game/EsitoSalvataggio.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/Frame.h"
@@ -14,9 +18,10 @@ class frmVantriceKZ : public Form {
 
   // Either part of the button, face or caption, ends the panel, silently.
   void lblKZ_Click(int index);
-  // The exit could not save the report: the frame on the right says so in place of the
-  // promise that the games are kept.
-  void ResocontoNonAggiornato();
+  // The frame on the right tells what the exit did with the data files: the promise that the
+  // games are kept when all went well, otherwise what was not saved and where the old files
+  // that the game could not read were kept.
+  void RaccontaSalvataggio(const EsitoSalvataggio& esito);
 
   Frame FraKZ;  // the background, which holds every other control
   // (0) the frame line along the edges, (1) the frame line about the lower lines on the right.
@@ -31,4 +36,6 @@ class frmVantriceKZ : public Form {
 
  private:
   void Disponi();
+  // Up to five lines into the frame, centred in it from top to bottom.
+  void ScriviRiquadro(const std::vector<std::string>& righe);
 };

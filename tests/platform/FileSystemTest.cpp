@@ -172,6 +172,29 @@ TEST_F(FileSystemTest, ReplaceWholeReplacesAnExistingFileAndKeepsItsPermissions)
   EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"Dati.txt"});
 }
 
+TEST_F(FileSystemTest, ReplaceWholeLeavesTheOwnerAbleToReadAndWriteTheNewFile) {
+  // A file the player could not read would be refused again at every start.
+  struct Case {
+    fs::perms old, now;
+  };
+  const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+  const Case cases[] = {
+      {fs::perms::none, rw},
+      {fs::perms::owner_write, rw},
+      {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       rw | fs::perms::group_read | fs::perms::others_read},
+  };
+  const fs::path file = working_ / "Vantrice" / "Dati.txt";
+  for (const Case& c : cases) {
+    Write(file, "vecchio");
+    fs::permissions(file, c.old);
+    EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
+    EXPECT_EQ(fs::status(file).permissions(), c.now) << static_cast<int>(c.old);
+    EXPECT_EQ(Read(file), "nuovo");
+    fs::remove(file);
+  }
+}
+
 TEST_F(FileSystemTest, ReplaceWholeCreatesANewFileOnlyInAnExistingFolder) {
   fs::create_directories(working_ / "Vantrice");
   EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Nome.txt", "\"Giocatore\"\r\n"));
@@ -293,6 +316,95 @@ TEST_F(FileSystemTest, SavesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
     EXPECT_EQ(Names(folder), std::vector<std::string>{"Dati.txt"}) << run;
   }
   EXPECT_EQ(Read(folder / "Dati.txt"), "nuovo 19");
+}
+
+// The names this test keeps files under: "Dati-tenuto-1.txt", "Dati-tenuto-2.txt" ...
+std::string KeptName(int n) {
+  return "Dati-tenuto-" + std::to_string(n) + ".txt";
+}
+
+TEST_F(FileSystemTest, KeepAsideLinksTheFileUnderTheFirstFreeNameAndOverwritesNothing) {
+  const fs::path folder = working_ / "Vantrice";
+  const std::string old("\"3\"\r\n\0\xFF", 7);
+  Write(folder / "Dati.txt", old);
+  Write(folder / KeptName(1), "primo");
+  fs::create_directories(folder / KeptName(2));  // any entry takes its name
+
+  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(3));
+  EXPECT_EQ(Read(folder / KeptName(3)), old);
+  EXPECT_EQ(Read(folder / "Dati.txt"), old);  // never missing, not even for a moment
+  EXPECT_EQ(fs::hard_link_count(folder / "Dati.txt"), 2u);
+  EXPECT_EQ(Read(folder / KeptName(1)), "primo");
+  EXPECT_TRUE(fs::is_directory(folder / KeptName(2)));
+
+  // The replacement leaves the kept bytes alone; the next keeping takes the next name.
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
+  EXPECT_EQ(Read(folder / KeptName(3)), old);
+  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(4));
+  EXPECT_EQ(Read(folder / KeptName(4)), "nuovo");
+  EXPECT_EQ(Read(folder / KeptName(3)), old);
+}
+
+TEST_F(FileSystemTest, KeepAsideThroughALinkKeepsTheFileItPointsTo) {
+  const fs::path real = root_ / "altrove" / "Dati.txt";
+  Write(real, "vecchio");
+  const fs::path folder = working_ / "Vantrice";
+  fs::create_directories(folder);
+  fs::create_symlink(real, folder / "Dati.txt");
+  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(1));
+  EXPECT_FALSE(fs::is_symlink(folder / KeptName(1)));
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
+  EXPECT_EQ(Read(real), "nuovo");
+  EXPECT_EQ(Read(folder / KeptName(1)), "vecchio");
+}
+
+TEST_F(FileSystemTest, KeepAsideMovesTheFileWhereNoLinkCanBeMade) {
+  // A link to a file on another disk: no hard link can reach it from here.
+  const fs::path otherDisk = "/dev/shm";
+  struct stat here {};
+  struct stat there {};
+  if (stat(root_.c_str(), &here) != 0 || stat(otherDisk.c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second disk to link across";
+  const fs::path real = otherDisk / ("vantrice-keep-" + std::to_string(getpid()) + ".txt");
+  Write(real, "vecchio");
+  const fs::path folder = working_ / "Vantrice";
+  fs::create_directories(folder);
+  fs::create_symlink(real, folder / "Dati.txt");
+  Write(folder / KeptName(1), "primo");
+
+  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(2));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Dati.txt")));
+  EXPECT_EQ(Read(folder / KeptName(2)), "vecchio");
+  EXPECT_EQ(Read(folder / KeptName(1)), "primo");
+  EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
+  EXPECT_EQ(Read(folder / "Dati.txt"), "nuovo");
+  EXPECT_EQ(Read(real), "vecchio");
+  fs::remove(real);
+}
+
+TEST_F(FileSystemTest, KeepAsideGivesUpWhenEveryNameIsTaken) {
+  const fs::path folder = working_ / "Vantrice";
+  Write(folder / "Dati.txt", "vecchio");
+  Write(folder / KeptName(1), "primo");
+  Write(folder / KeptName(2), "secondo");
+  const auto twoNames = [](int n) { return n <= 2 ? KeptName(n) : std::string(); };
+  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", twoNames), std::nullopt);
+  EXPECT_EQ(Read(folder / "Dati.txt"), "vecchio");
+  EXPECT_EQ(Read(folder / KeptName(1)), "primo");
+  EXPECT_EQ(Read(folder / KeptName(2)), "secondo");
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{KeptName(1), KeptName(2), "Dati.txt"}));
+}
+
+TEST_F(FileSystemTest, KeepAsideKeepsNothingWhereNoFileIs) {
+  const fs::path folder = working_ / "Vantrice";
+  fs::create_directories(folder / "Cartella.txt");
+  ASSERT_EQ(mkfifo((folder / "Tubo.txt").c_str(), 0600), 0);
+  for (const char* path : {"Vantrice\\Manca.txt", "Vantrice\\Cartella.txt", "Vantrice\\Tubo.txt",
+                           "Vantrice", "D:\\Vantrice\\Dati.txt"})
+    EXPECT_EQ(files_.KeepAside(path, KeptName), std::nullopt) << path;
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"Cartella.txt", "Tubo.txt"}));
+  EXPECT_EQ(Names(working_), std::vector<std::string>{"Vantrice"});
 }
 
 }  // namespace

@@ -92,28 +92,51 @@ std::vector<std::string> RigheDelRiquadro(frmVantriceKZ& panel) {
   return righe;
 }
 
-TEST_F(AuthorPanelTest, TheFrameSaysWhetherTheExitCouldSaveTheReport) {
+TEST_F(AuthorPanelTest, TheFrameSaysWhichFilesTheExitCouldNotSave) {
   namespace fs = std::filesystem;
   const std::vector<std::string> salvato = {"Le tue partite",
                                             "restano nel resoconto:", "vittorie, record e medie",
                                             "ti aspettano", "al prossimo avvio."};
-  const std::vector<std::string> nonSalvato = {"", "", "Il resoconto non è stato aggiornato", "",
-                                               ""};
+  // One line in the middle of the frame.
+  const auto soltanto = [](const char* riga) {
+    return std::vector<std::string>{"", "", riga, "", ""};
+  };
   struct Caso {
     const char* what;
     void (*prepara)(const fs::path& cartella);
-    bool riesce;
+    std::vector<std::string> righe;
   };
   std::vector<Caso> casi = {
-      {"a folder to write in", [](const fs::path& c) { fs::create_directories(c); }, true},
+      {"a folder to write in", [](const fs::path& c) { fs::create_directories(c); }, salvato},
       {"a plain file where the install folder should be",
-       [](const fs::path& c) { std::ofstream(c) << "x"; }, false},
+       [](const fs::path& c) { std::ofstream(c) << "x"; }, soltanto("Nessun dato è stato salvato")},
       {"a folder in the way of \"Dati.txt\"",
-       [](const fs::path& c) { fs::create_directories(c / "Dati.txt"); }, false},
+       [](const fs::path& c) { fs::create_directories(c / "Dati.txt"); },
+       soltanto("Il resoconto non è stato aggiornato")},
       {"a folder in the way of \"Nome.txt\"",
-       [](const fs::path& c) { fs::create_directories(c / "Nome.txt"); }, false},
+       [](const fs::path& c) { fs::create_directories(c / "Nome.txt"); },
+       soltanto("Il tuo nome non è stato salvato")},
       {"a folder in the way of \"Musiche.txt\"",
-       [](const fs::path& c) { fs::create_directories(c / "Musiche.txt"); }, false},
+       [](const fs::path& c) { fs::create_directories(c / "Musiche.txt"); },
+       soltanto("L'opzione musica non è salvata")},
+      {"folders in the way of \"Dati.txt\" and \"Nome.txt\"",
+       [](const fs::path& c) {
+         fs::create_directories(c / "Dati.txt");
+         fs::create_directories(c / "Nome.txt");
+       },
+       soltanto("Resoconto e nome non salvati")},
+      {"folders in the way of \"Dati.txt\" and \"Musiche.txt\"",
+       [](const fs::path& c) {
+         fs::create_directories(c / "Dati.txt");
+         fs::create_directories(c / "Musiche.txt");
+       },
+       soltanto("Resoconto e musica non salvati")},
+      {"folders in the way of \"Nome.txt\" and \"Musiche.txt\"",
+       [](const fs::path& c) {
+         fs::create_directories(c / "Nome.txt");
+         fs::create_directories(c / "Musiche.txt");
+       },
+       soltanto("Nome e musica non salvati")},
   };
   // Root writes into a read-only folder all the same.
   if (geteuid() != 0)
@@ -122,7 +145,7 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhetherTheExitCouldSaveTheReport) {
                       fs::create_directories(c);
                       chmod(c.c_str(), 0555);
                     },
-                    false});
+                    soltanto("Nessun dato è stato salvato")});
   for (const Caso& caso : casi) {
     TestEnvironment own;
     own.random.AllowSeeded(7);
@@ -136,7 +159,7 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhetherTheExitCouldSaveTheReport) {
     b.Click(X(b.lblESci(0)), Y(b.lblESci(0)));
     own.clock.Advance(800);
     EXPECT_TRUE(panel.Visible()) << caso.what;
-    EXPECT_EQ(RigheDelRiquadro(panel), caso.riesce ? salvato : nonSalvato) << caso.what;
+    EXPECT_EQ(RigheDelRiquadro(panel), caso.righe) << caso.what;
     chmod(cartella.c_str(), 0755);
   }
 }
