@@ -110,6 +110,7 @@ struct SdlAudio::Output {
         self->opening = true;
         lock.unlock();
         const SDL_AudioDeviceID opened = self->Try(attempt++, lastDriver);
+        self->lastMixed = std::chrono::steady_clock::now().time_since_epoch().count();
         lock.lock();
         self->opening = false;
         self->device = opened;
