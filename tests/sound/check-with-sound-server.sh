@@ -5,47 +5,20 @@
 # Exits 77 (skipped) when pulseaudio, parec or sox is missing.
 set -euo pipefail
 program=$1
-for tool in pulseaudio parec pactl sox; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=start-pulseaudio.sh
-source "$(dirname "$0")/start-pulseaudio.sh"
+# shellcheck source=sound-check-setup.sh
+source "$(dirname "$0")/sound-check-setup.sh"
 start_pulseaudio "$work/pulse" || { cat "$work/pulse/pulseaudio.log"; exit 1; }
 pids+=("$pulseaudio")
 
-# The recording: 22050 Hz mono, the rate of the game's files. The monitor hears what the sink
-# mixed, not what a device would finally play: when a sound comes after the stream has run dry,
-# the sink rewinds and mixes the new sound over silence it had already passed to the monitor, so
-# the recording may lose the first tens of milliseconds of that sound (a 40 ms click after the
-# throw sound comes out cut here, and whole through a sink that cannot rewind). Hence the checks
-# look for onsets, not for whole sounds.
-parec -d game.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 \
-  >"$work/recording.raw" &
-parec_pid=$!
-pids+=("$parec_pid")
-for _ in $(seq 100); do [ -s "$work/recording.raw" ] && break; sleep 0.05; done
+record "$work/recording.raw"
 
 SDL_AUDIODRIVER=pulseaudio "$program" "$work/recording.raw" "$work/timeline.txt"
 sleep 0.5
-kill -INT "$parec_pid"
-wait "$parec_pid" 2>/dev/null || true
+kill -INT "$recorder"
+wait "$recorder" 2>/dev/null || true
 # SOUND_CHECK_KEEP=<folder> keeps the recording and the timeline, to listen to them.
 [ -n "${SOUND_CHECK_KEEP:-}" ] && cp "$work/recording.raw" "$work/timeline.txt" "$SOUND_CHECK_KEEP/"
 
-# The loudness of every 10 ms of a sound that sox writes as text: "seconds rms".
-envelope() {
-  awk '!/^;/ { s += $2 * $2; if (++n == 220) { printf "%.2f %.5f\n", w / 100, sqrt(s / n); w++; s = n = 0 } }'
-}
 sox -t raw -r 22050 -e signed -b 16 -c 1 "$work/recording.raw" -t dat - | envelope >"$work/recording.env"
 sox Vantrice/Musiche/Mus02.wav -t dat - trim 0 1 | envelope >"$work/next-track.env"
 
