@@ -50,6 +50,23 @@ class SdlAudioTest : public ::testing::Test {
     std::memcpy(s.data(), bytes.data(), s.size() * 2);
     return s;
   }
+  // SDL's disk driver writes the output to `file`: as fast as it can (so that only the mixer's
+  // waits hold it), or at the pace of a sound card.
+  static void WriteOutputTo(const std::string& file, bool atOnce) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    if (atOnce)
+      setenv("SDL_DISKAUDIODELAY", "0", 1);
+    else
+      unsetenv("SDL_DISKAUDIODELAY");
+  }
+  // Where the ramp starts in the output, each time it was heard.
+  static std::vector<std::size_t> RampStarts(const Samples& s) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i + 2 < s.size(); ++i)
+      if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
+    return starts;
+  }
   // Time enough for the output thread to write a short sound, even on a busy machine.
   static void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
@@ -60,9 +77,7 @@ class SdlAudioTest : public ::testing::Test {
 };
 
 TEST_F(SdlAudioTest, EveryPlayOfADeviceIsWrittenFromItsBeginningToTheOneOutput) {
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as it can: silence makes the thread wait
+  WriteOutputTo(output, true);
   {
     SdlAudio audio(files);
     SoundDevice ramp;
@@ -80,18 +95,14 @@ TEST_F(SdlAudioTest, EveryPlayOfADeviceIsWrittenFromItsBeginningToTheOneOutput) 
     Pause();
   }
   const Samples s = Written();
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i + 2 < s.size(); ++i)
-    if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
+  const std::vector<std::size_t> starts = RampStarts(s);
   ASSERT_EQ(starts.size(), 2u);
   for (std::size_t start : starts)
     for (int k = 0; k < 3000; k += 499) EXPECT_EQ(s[start + k], k * 10) << "sample " << k;
 }
 
 TEST_F(SdlAudioTest, ClosingADeviceWhileItPlaysSilencesIt) {
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  unsetenv("SDL_DISKAUDIODELAY");  // at the pace of a sound card
+  WriteOutputTo(output, false);
   {
     SdlAudio audio(files);
     SoundDevice long_, ramp;
@@ -133,9 +144,7 @@ TEST_F(SdlAudioTest, WithNoAudioOutputEveryCommandIsSilenceAndNothingHangs) {
 }
 
 TEST_F(SdlAudioTest, AMalformedFileIsSilenceBesideTheOtherSounds) {
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  WriteOutputTo(output, true);
   {
     SdlAudio audio(files);
     SoundDevice broken, ramp;
@@ -170,9 +179,7 @@ TEST_F(SdlAudioTest, ALostOutputOpensAgainAndTheMusicGoesOnWhereItWouldBe) {
   drive.Write("Vantrice/Suoni/Posto.wav", WavBytes(places));
   const std::filesystem::path link = working.Path() / "server";
   std::filesystem::create_symlink("/dev/full", link);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", link.c_str(), 1);
-  unsetenv("SDL_DISKAUDIODELAY");  // at the pace of a sound card
+  WriteOutputTo(link, false);
   {
     SdlAudio audio(files);
     SoundDevice music, ramp;
@@ -207,9 +214,7 @@ TEST_F(SdlAudioTest, ALostOutputOpensAgainAndTheMusicGoesOnWhereItWouldBe) {
     Pause();
   }
   const Samples s = Written();
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i + 2 < s.size(); ++i)
-    if (s[i] == 0 && s[i + 1] == 10 && s[i + 2] == 20) starts.push_back(i);
+  const std::vector<std::size_t> starts = RampStarts(s);
   ASSERT_EQ(starts.size(), 1u) << "the ramp played while the output was lost is not heard later";
   for (int k = 0; k < 3000; k += 499) EXPECT_EQ(s[starts[0] + k], k * 10) << "sample " << k;
 }
@@ -219,9 +224,7 @@ TEST_F(SdlAudioTest, ALostOutputOpensAgainAndTheMusicGoesOnWhereItWouldBe) {
 TEST_F(SdlAudioTest, AnOutputMissingAtTheStartOpensOnceItIsThere) {
   const std::filesystem::path folder = working.Path() / "later";
   const std::string later = (folder / "output.raw").string();
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", later.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  WriteOutputTo(later, true);
   SdlAudio audio(files);
   SoundDevice ramp;
   Bind(ramp, audio, "Ramp.wav");
