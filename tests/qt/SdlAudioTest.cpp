@@ -230,10 +230,14 @@ TEST_F(SdlAudioTest, AnOutputMissingAtTheStartOpensOnceItIsThere) {
   Bind(ramp, audio, "Ramp.wav");
   ramp.PlayFromStart();
   EXPECT_FALSE(audio.HasOutput());
+  // The CPU time of the service's threads: the process's, less this thread's own.
   const auto cpu = [] {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
+    const auto seconds = [](clockid_t clock) {
+      timespec t{};
+      clock_gettime(clock, &t);
+      return t.tv_sec + t.tv_nsec / 1e9;
+    };
+    return seconds(CLOCK_PROCESS_CPUTIME_ID) - seconds(CLOCK_THREAD_CPUTIME_ID);
   };
   const double before = cpu();
   std::chrono::steady_clock::duration longest{};
