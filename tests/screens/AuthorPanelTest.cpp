@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -97,13 +98,19 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhichFilesTheExitCouldNotSave) {
   const std::vector<std::string> salvato = {"Le tue partite",
                                             "restano nel resoconto:", "vittorie, record e medie",
                                             "ti aspettano", "al prossimo avvio."};
+  // Folders standing where these data files should be: the exit cannot replace them.
+  const auto cartelleAlPostoDi = [](std::vector<const char*> file) {
+    return [file](const fs::path& c) {
+      for (const char* f : file) fs::create_directories(c / f);
+    };
+  };
   // One line in the middle of the frame.
   const auto soltanto = [](const char* riga) {
     return std::vector<std::string>{"", "", riga, "", ""};
   };
   struct Caso {
     const char* what;
-    void (*prepara)(const fs::path& cartella);
+    std::function<void(const fs::path& cartella)> prepara;
     std::vector<std::string> righe;
   };
   std::vector<Caso> casi = {
@@ -111,31 +118,22 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhichFilesTheExitCouldNotSave) {
       {"a plain file where the install folder should be",
        [](const fs::path& c) { std::ofstream(c) << "x"; }, soltanto("Nessun dato è stato salvato")},
       {"a folder in the way of \"Dati.txt\"",
-       [](const fs::path& c) { fs::create_directories(c / "Dati.txt"); },
+       cartelleAlPostoDi({"Dati.txt"}),
        soltanto("Il resoconto non è stato aggiornato")},
       {"a folder in the way of \"Nome.txt\"",
-       [](const fs::path& c) { fs::create_directories(c / "Nome.txt"); },
+       cartelleAlPostoDi({"Nome.txt"}),
        soltanto("Il tuo nome non è stato salvato")},
       {"a folder in the way of \"Musiche.txt\"",
-       [](const fs::path& c) { fs::create_directories(c / "Musiche.txt"); },
+       cartelleAlPostoDi({"Musiche.txt"}),
        soltanto("L'opzione musica non è salvata")},
       {"folders in the way of \"Dati.txt\" and \"Nome.txt\"",
-       [](const fs::path& c) {
-         fs::create_directories(c / "Dati.txt");
-         fs::create_directories(c / "Nome.txt");
-       },
+       cartelleAlPostoDi({"Dati.txt", "Nome.txt"}),
        soltanto("Resoconto e nome non salvati")},
       {"folders in the way of \"Dati.txt\" and \"Musiche.txt\"",
-       [](const fs::path& c) {
-         fs::create_directories(c / "Dati.txt");
-         fs::create_directories(c / "Musiche.txt");
-       },
+       cartelleAlPostoDi({"Dati.txt", "Musiche.txt"}),
        soltanto("Resoconto e musica non salvati")},
       {"folders in the way of \"Nome.txt\" and \"Musiche.txt\"",
-       [](const fs::path& c) {
-         fs::create_directories(c / "Nome.txt");
-         fs::create_directories(c / "Musiche.txt");
-       },
+       cartelleAlPostoDi({"Nome.txt", "Musiche.txt"}),
        soltanto("Nome e musica non salvati")},
   };
   // Root writes into a read-only folder all the same.
