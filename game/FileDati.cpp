@@ -1,6 +1,6 @@
 // The data files: the report and the options in "Dati.txt", the name in "Nome.txt", the music
 // option in "Musiche.txt". Read at start, written only at a confirmed exit, which first keeps
-// aside an old file that the game could not read.
+// aside an old file there that it cannot read.
 #include "game/FileDati.h"
 
 #include <algorithm>
@@ -29,8 +29,8 @@ bool FileDiTesto(const std::string& bytes) {
   return bytes.size() <= kLimiteFileDati && bytes.find('\0') == std::string::npos;
 }
 
-// What the readers make of a data file. The exit asks the same, so that a file the game did
-// not read is never replaced unseen.
+// What the readers make of a data file. The exit asks again of the file as it is then, just
+// before replacing it, and keeps a file that it refuses aside first.
 enum class Lettura { Mancante, Letto, Rifiutato };
 struct FileLetto {
   Lettura lettura;
@@ -40,8 +40,9 @@ struct FileLetto {
 FileLetto Esamina(const FileSystem& files, const std::string& percorso) {
   std::optional<std::string> bytes = files.ReadPrefix(percorso, kLimiteFileDati + 1);
   if (bytes && FileDiTesto(*bytes)) return {Lettura::Letto, std::move(*bytes)};
-  // A file there that cannot be opened for reading is refused too, not missing.
-  if (!bytes && !files.IsPlainFile(percorso)) return {Lettura::Mancante, {}};
+  // Only a name that answers "no such file" is missing. A file there that cannot be opened
+  // for reading is refused too, also in a folder that may not be listed.
+  if (!bytes && !files.Exists(percorso)) return {Lettura::Mancante, {}};
   return {Lettura::Rifiutato, {}};
 }
 
@@ -65,13 +66,18 @@ EsitoFile Sostituisci(FileSystem& files, const std::string& cartella, const std:
                       const std::string& bytes) {
   const std::string percorso = JoinGamePath(cartella, file);
   EsitoFile esito;
+  std::optional<FileSystem::Kept> conservato;
   if (Esamina(files, percorso).lettura == Lettura::Rifiutato) {
-    std::optional<std::string> conservato =
-        files.KeepAside(percorso, [&file](int n) { return NomeConservato(file, n); });
+    conservato = files.KeepAside(percorso, [&file](int n) { return NomeConservato(file, n); });
     if (!conservato) return {false, ""};
-    esito.conservato = *conservato;
+    esito.conservato = conservato->name;
   }
   esito.salvato = files.ReplaceWhole(percorso, bytes);
+  // Unreplaced, a file kept by a link still has its own name: a second one would only pile up
+  // with every exit that fails alike. A file moved aside has no other name than the kept one.
+  if (!esito.salvato && conservato && conservato->linked &&
+      files.TakeBackLink(percorso, conservato->name))
+    esito.conservato.clear();
   return esito;
 }
 

@@ -151,6 +151,13 @@ bool FileSystem::IsPlainFile(std::string_view gamePath) const {
   return false;
 }
 
+bool FileSystem::Exists(std::string_view gamePath) const {
+  const std::filesystem::path host = HostPath(gamePath);
+  if (host.empty()) return false;
+  struct stat info {};
+  return lstat(host.c_str(), &info) == 0 || errno != ENOENT;
+}
+
 std::optional<std::string> FileSystem::ReadPrefix(std::string_view gamePath,
                                                   std::size_t maxBytes) const {
   const std::filesystem::path host = HostPath(gamePath);
@@ -177,8 +184,8 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
   std::filesystem::path target = HostPath(gamePath);
   if (target.empty() || !target.has_filename()) return false;
 
-  // The new file takes the old one's permissions, read and write for the owner always; a new
-  // file gets the usual ones.
+  // The new file takes the old one's permissions, read for the owner always; a new file gets
+  // the usual ones.
   bool replacing = false;
   mode_t permissions = 0;
   struct stat info {};
@@ -190,7 +197,7 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
     }
     if (!S_ISREG(info.st_mode)) return false;
     replacing = true;
-    permissions = (info.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    permissions = (info.st_mode & 07777) | S_IRUSR;
   } else if (errno != ENOENT) {
     return false;
   }
@@ -220,8 +227,8 @@ bool FileSystem::ReplaceWhole(std::string_view gamePath, std::string_view bytes)
   return true;
 }
 
-std::optional<std::string> FileSystem::KeepAside(std::string_view gamePath,
-                                                 const std::function<std::string(int)>& nameFor) {
+std::optional<FileSystem::Kept> FileSystem::KeepAside(
+    std::string_view gamePath, const std::function<std::string(int)>& nameFor) {
   const std::filesystem::path original = HostPath(gamePath);
   struct stat info {};
   if (original.empty() || stat(original.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -237,15 +244,29 @@ std::optional<std::string> FileSystem::KeepAside(std::string_view gamePath,
     if (linking) {
       if (linkat(AT_FDCWD, original.c_str(), AT_FDCWD, kept.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         FlushFolder(folder);
-        return name;
+        return Kept{name, true};
       }
       if (errno == EEXIST) continue;
       linking = false;
     }
     if (renameat2(AT_FDCWD, original.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
       FlushFolder(folder);
-      return name;
+      return Kept{name, false};
     }
     if (errno != EEXIST) return std::nullopt;
   }
+}
+
+bool FileSystem::TakeBackLink(std::string_view gamePath, std::string_view keptName) {
+  const std::filesystem::path original = HostPath(gamePath);
+  if (original.empty() || keptName.empty()) return false;
+  const std::filesystem::path kept = original.parent_path() / std::string(keptName);
+  // Through a link to a file, KeepAside linked the file it points to.
+  struct stat file {};
+  struct stat link {};
+  if (stat(original.c_str(), &file) != 0 || lstat(kept.c_str(), &link) != 0) return false;
+  if (file.st_dev != link.st_dev || file.st_ino != link.st_ino) return false;
+  if (unlink(kept.c_str()) != 0) return false;
+  FlushFolder(original.parent_path());
+  return true;
 }

@@ -30,6 +30,13 @@ class FileSystem {
   // name, letter case included. Hidden files (names starting with ".") do not count.
   bool IsPlainFile(std::string_view gamePath) const;
 
+  // Whether anything at all stands under this name, as the name itself answers: only "no
+  // such file" means none. No listing of the folder is asked for, so a file counts in a
+  // folder that may be entered but not listed, and under another spelling on a mount that
+  // ignores letter case; a file that cannot be read counts, and so do a folder, a pipe and a
+  // broken link.
+  bool Exists(std::string_view gamePath) const;
+
   // The first maxBytes bytes of a regular file (all of it when shorter), read without asking
   // for more memory than the file holds; nullopt when there is no such file to read.
   std::optional<std::string> ReadPrefix(std::string_view gamePath, std::size_t maxBytes) const;
@@ -41,8 +48,8 @@ class FileSystem {
   // write that was killed is removed by the next replacement of the same file, unless the
   // process that wrote it still runs. A link to a file replaces the file it points to and
   // stays a link. The new file keeps the old one's permissions, but its owner may always read
-  // and write it, so that what was written can be read back. False when anything fails, and
-  // when a folder or another non-file stands in the way.
+  // it, so that what was written can be read back; a file that may not be written stays so.
+  // False when anything fails, and when a folder or another non-file stands in the way.
   bool ReplaceWhole(std::string_view gamePath, std::string_view bytes);
 
   // Keeps an existing regular file whole beside itself, under the first of the names
@@ -50,10 +57,20 @@ class FileSystem {
   // earlier is never overwritten; an empty name ends the names to try. A hard link keeps the
   // bytes without reading them, and the file stays where it was; where no link can be made,
   // the file itself moves to the new name. Through a link to a file, the file it points to is
-  // kept (or the link moves, still pointing to it). The name given, or nullopt when nothing
-  // was kept.
-  std::optional<std::string> KeepAside(std::string_view gamePath,
-                                       const std::function<std::string(int)>& nameFor);
+  // kept (or the link moves, still pointing to it). The name given and how the file went
+  // there, or nullopt when nothing was kept.
+  struct Kept {
+    std::string name;
+    bool linked;  // a second name of the file, which keeps its own; else moved, its only name
+  };
+  std::optional<Kept> KeepAside(std::string_view gamePath,
+                                const std::function<std::string(int)>& nameFor);
+
+  // Removes a name that KeepAside linked beside the file, so that the file is left with its
+  // own name alone, but only while both names still stand for one and the same file (the
+  // same disk and inode): a kept name that is the last one of an old file stays. False, and
+  // nothing removed, otherwise.
+  bool TakeBackLink(std::string_view gamePath, std::string_view keptName);
 
  private:
   std::filesystem::path driveC_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "harness/ChildProcess.h"
+#include "harness/TestEnvironment.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +62,13 @@ class FileSystemTest : public ::testing::Test {
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // Permissions as a player reads them: "0640".
+  static std::string Octal(fs::perms permissions) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04o", static_cast<unsigned>(permissions));
+    return digits;
   }
 
   fs::path root_, drive_, working_;
@@ -139,6 +150,36 @@ TEST_F(FileSystemTest, OnlyARegularFileWithTheExactNameIsAPlainFile) {
   EXPECT_FALSE(files_.IsPlainFile("Vantrice\\Tubo.txt"));
 }
 
+TEST_F(FileSystemTest, ExistsAsksTheNameItselfWhateverStandsThere) {
+  const fs::path folder = working_ / "Vantrice";
+  Write(folder / "Dati.txt", "\"0\"\r\n");
+  fs::create_directories(folder / "Cartella.txt");
+  fs::create_symlink(folder / "Manca.txt", folder / "Rotto.txt");
+  ASSERT_EQ(mkfifo((folder / "Tubo.txt").c_str(), 0600), 0);
+  for (const char* path : {"Vantrice\\Dati.txt", "Vantrice\\Cartella.txt", "Vantrice\\Rotto.txt",
+                           "Vantrice\\Tubo.txt", "Vantrice"})
+    EXPECT_TRUE(files_.Exists(path)) << path;
+  for (const char* path :
+       {"Vantrice\\Manca.txt", "Altrove\\Dati.txt", "D:\\Vantrice\\Dati.txt", "\\Dati.txt"})
+    EXPECT_FALSE(files_.Exists(path)) << path;
+}
+
+TEST_F(FileSystemTest, ExistsSeesAFileInAFolderThatMayNotBeListed) {
+  // Root lists every folder: the case runs as a player would.
+  AsUnprivilegedUser([] {
+    TempFolder own;
+    FileSystem files(own.Path(), own.Path());
+    own.Write("Vantrice/Dati.txt", "\"0\"\r\n");
+    const fs::path folder = own.Path() / "Vantrice";
+    ASSERT_EQ(chmod((folder / "Dati.txt").c_str(), 0), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0300), 0);
+    EXPECT_FALSE(files.IsPlainFile("Vantrice\\Dati.txt"));  // it cannot find the name
+    EXPECT_TRUE(files.Exists("Vantrice\\Dati.txt"));
+    EXPECT_FALSE(files.Exists("Vantrice\\Nome.txt"));
+    chmod(folder.c_str(), 0700);
+  });
+}
+
 TEST_F(FileSystemTest, ReadPrefixGivesAtMostTheBytesAskedForAndOnlyFromRegularFiles) {
   const std::string bytes("\"S\xEC\"\r\n\0\xFF", 8);
   Write(working_ / "Vantrice" / "Dati.txt", bytes);
@@ -172,24 +213,27 @@ TEST_F(FileSystemTest, ReplaceWholeReplacesAnExistingFileAndKeepsItsPermissions)
   EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"Dati.txt"});
 }
 
-TEST_F(FileSystemTest, ReplaceWholeLeavesTheOwnerAbleToReadAndWriteTheNewFile) {
-  // A file the player could not read would be refused again at every start.
+TEST_F(FileSystemTest, ReplaceWholeLetsTheOwnerReadTheNewFileAndAddsNoOtherPermission) {
+  // A file the player could not read would be refused again at every start; one the player
+  // made read-only stays so.
   struct Case {
     fs::perms old, now;
   };
+  const fs::perms r = fs::perms::owner_read;
   const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms everyoneReads = r | fs::perms::group_read | fs::perms::others_read;
   const Case cases[] = {
-      {fs::perms::none, rw},
+      {fs::perms::none, r},
       {fs::perms::owner_write, rw},
-      {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-       rw | fs::perms::group_read | fs::perms::others_read},
+      {everyoneReads, everyoneReads},
+      {rw | fs::perms::group_read, rw | fs::perms::group_read},
   };
   const fs::path file = working_ / "Vantrice" / "Dati.txt";
   for (const Case& c : cases) {
     Write(file, "vecchio");
     fs::permissions(file, c.old);
     EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
-    EXPECT_EQ(fs::status(file).permissions(), c.now) << static_cast<int>(c.old);
+    EXPECT_EQ(Octal(fs::status(file).permissions()), Octal(c.now)) << "from " << Octal(c.old);
     EXPECT_EQ(Read(file), "nuovo");
     fs::remove(file);
   }
@@ -323,6 +367,12 @@ std::string KeptName(int n) {
   return "Dati-tenuto-" + std::to_string(n) + ".txt";
 }
 
+// What KeepAside answered, in words: "linked as Dati-tenuto-1.txt", "moved to ...".
+std::string Described(const std::optional<FileSystem::Kept>& kept) {
+  if (!kept) return "nothing kept";
+  return (kept->linked ? "linked as " : "moved to ") + kept->name;
+}
+
 TEST_F(FileSystemTest, KeepAsideLinksTheFileUnderTheFirstFreeNameAndOverwritesNothing) {
   const fs::path folder = working_ / "Vantrice";
   const std::string old("\"3\"\r\n\0\xFF", 7);
@@ -330,7 +380,8 @@ TEST_F(FileSystemTest, KeepAsideLinksTheFileUnderTheFirstFreeNameAndOverwritesNo
   Write(folder / KeptName(1), "primo");
   fs::create_directories(folder / KeptName(2));  // any entry takes its name
 
-  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(3));
+  EXPECT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", KeptName)),
+            "linked as " + KeptName(3));
   EXPECT_EQ(Read(folder / KeptName(3)), old);
   EXPECT_EQ(Read(folder / "Dati.txt"), old);  // never missing, not even for a moment
   EXPECT_EQ(fs::hard_link_count(folder / "Dati.txt"), 2u);
@@ -340,7 +391,8 @@ TEST_F(FileSystemTest, KeepAsideLinksTheFileUnderTheFirstFreeNameAndOverwritesNo
   // The replacement leaves the kept bytes alone; the next keeping takes the next name.
   EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
   EXPECT_EQ(Read(folder / KeptName(3)), old);
-  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(4));
+  EXPECT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", KeptName)),
+            "linked as " + KeptName(4));
   EXPECT_EQ(Read(folder / KeptName(4)), "nuovo");
   EXPECT_EQ(Read(folder / KeptName(3)), old);
 }
@@ -351,7 +403,8 @@ TEST_F(FileSystemTest, KeepAsideThroughALinkKeepsTheFileItPointsTo) {
   const fs::path folder = working_ / "Vantrice";
   fs::create_directories(folder);
   fs::create_symlink(real, folder / "Dati.txt");
-  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(1));
+  EXPECT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", KeptName)),
+            "linked as " + KeptName(1));
   EXPECT_FALSE(fs::is_symlink(folder / KeptName(1)));
   EXPECT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo"));
   EXPECT_EQ(Read(real), "nuovo");
@@ -373,7 +426,7 @@ TEST_F(FileSystemTest, KeepAsideMovesTheFileWhereNoLinkCanBeMade) {
   fs::create_symlink(real, folder / "Dati.txt");
   Write(folder / KeptName(1), "primo");
 
-  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", KeptName), KeptName(2));
+  EXPECT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", KeptName)), "moved to " + KeptName(2));
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Dati.txt")));
   EXPECT_EQ(Read(folder / KeptName(2)), "vecchio");
   EXPECT_EQ(Read(folder / KeptName(1)), "primo");
@@ -383,13 +436,63 @@ TEST_F(FileSystemTest, KeepAsideMovesTheFileWhereNoLinkCanBeMade) {
   fs::remove(real);
 }
 
+TEST_F(FileSystemTest, TakeBackLinkRemovesOnlyASecondNameOfTheSameFile) {
+  const fs::path folder = working_ / "Vantrice";
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;  // between the keeping and the taking back
+    bool removed;
+    std::vector<std::string> names;  // left in the folder
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, true, {"Dati.txt"}},
+      {"the file replaced",
+       [this] { ASSERT_TRUE(files_.ReplaceWhole("Vantrice\\Dati.txt", "nuovo")); },
+       false,
+       {KeptName(1), "Dati.txt"}},
+      {"the file removed", [&folder] { fs::remove(folder / "Dati.txt"); }, false, {KeptName(1)}},
+      {"another file under the kept name",
+       [&folder] {
+         fs::remove(folder / KeptName(1));
+         Write(folder / KeptName(1), "vecchio");
+       },
+       false,
+       {KeptName(1), "Dati.txt"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    Write(folder / "Dati.txt", "vecchio");
+    ASSERT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", KeptName)),
+              "linked as " + KeptName(1));
+    c.meanwhile();
+    EXPECT_EQ(files_.TakeBackLink("Vantrice\\Dati.txt", KeptName(1)), c.removed) << c.what;
+    EXPECT_EQ(Names(folder), c.names) << c.what;
+    if (fs::exists(folder / KeptName(1))) {
+      EXPECT_EQ(Read(folder / KeptName(1)), "vecchio") << c.what;
+    }
+  }
+
+  // Through a link to a file, the second name is of the file it points to.
+  const fs::path real = root_ / "altrove" / "Dati.txt";
+  Write(real, "vecchio");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::create_symlink(real, folder / "Dati.txt");
+  ASSERT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", KeptName)),
+            "linked as " + KeptName(1));
+  EXPECT_TRUE(files_.TakeBackLink("Vantrice\\Dati.txt", KeptName(1)));
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"Dati.txt"});
+  EXPECT_TRUE(fs::is_symlink(folder / "Dati.txt"));
+  EXPECT_EQ(fs::hard_link_count(real), 1u);
+}
+
 TEST_F(FileSystemTest, KeepAsideGivesUpWhenEveryNameIsTaken) {
   const fs::path folder = working_ / "Vantrice";
   Write(folder / "Dati.txt", "vecchio");
   Write(folder / KeptName(1), "primo");
   Write(folder / KeptName(2), "secondo");
   const auto twoNames = [](int n) { return n <= 2 ? KeptName(n) : std::string(); };
-  EXPECT_EQ(files_.KeepAside("Vantrice\\Dati.txt", twoNames), std::nullopt);
+  EXPECT_EQ(Described(files_.KeepAside("Vantrice\\Dati.txt", twoNames)), "nothing kept");
   EXPECT_EQ(Read(folder / "Dati.txt"), "vecchio");
   EXPECT_EQ(Read(folder / KeptName(1)), "primo");
   EXPECT_EQ(Read(folder / KeptName(2)), "secondo");
@@ -402,7 +505,7 @@ TEST_F(FileSystemTest, KeepAsideKeepsNothingWhereNoFileIs) {
   ASSERT_EQ(mkfifo((folder / "Tubo.txt").c_str(), 0600), 0);
   for (const char* path : {"Vantrice\\Manca.txt", "Vantrice\\Cartella.txt", "Vantrice\\Tubo.txt",
                            "Vantrice", "D:\\Vantrice\\Dati.txt"})
-    EXPECT_EQ(files_.KeepAside(path, KeptName), std::nullopt) << path;
+    EXPECT_EQ(Described(files_.KeepAside(path, KeptName)), "nothing kept") << path;
   EXPECT_EQ(Names(folder), (std::vector<std::string>{"Cartella.txt", "Tubo.txt"}));
   EXPECT_EQ(Names(working_), std::vector<std::string>{"Vantrice"});
 }

@@ -1,6 +1,5 @@
 // The way out: the exit timer, the author panel with its rescaling and its "OK", the end.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ChildProcess.h"
 #include "screens/SplashFixture.h"
 
 namespace {
@@ -112,8 +112,9 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhichFilesTheExitCouldNotSave) {
     const char* what;
     std::function<void(const fs::path& cartella)> prepara;
     std::vector<std::string> righe;
+    bool permessi = false;  // about permissions, which root walks past: run as a player
   };
-  std::vector<Caso> casi = {
+  const Caso casi[] = {
       {"a folder to write in", [](const fs::path& c) { fs::create_directories(c); }, salvato},
       {"a plain file where the install folder should be",
        [](const fs::path& c) { std::ofstream(c) << "x"; }, soltanto("Nessun dato è stato salvato")},
@@ -135,16 +136,15 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhichFilesTheExitCouldNotSave) {
       {"folders in the way of \"Nome.txt\" and \"Musiche.txt\"",
        cartelleAlPostoDi({"Nome.txt", "Musiche.txt"}),
        soltanto("Nome e musica non salvati")},
+      {"a read-only folder",
+       [](const fs::path& c) {
+         fs::create_directories(c);
+         chmod(c.c_str(), 0555);
+       },
+       soltanto("Nessun dato è stato salvato"),
+       true},
   };
-  // Root writes into a read-only folder all the same.
-  if (geteuid() != 0)
-    casi.push_back({"a read-only folder",
-                    [](const fs::path& c) {
-                      fs::create_directories(c);
-                      chmod(c.c_str(), 0555);
-                    },
-                    soltanto("Nessun dato è stato salvato")});
-  for (const Caso& caso : casi) {
+  const auto prova = [](const Caso& caso) {
     TestEnvironment own;
     own.random.AllowSeeded(7);
     const fs::path cartella = own.working.Path() / "Vantrice";
@@ -159,6 +159,12 @@ TEST_F(AuthorPanelTest, TheFrameSaysWhichFilesTheExitCouldNotSave) {
     EXPECT_TRUE(panel.Visible()) << caso.what;
     EXPECT_EQ(RigheDelRiquadro(panel), caso.righe) << caso.what;
     chmod(cartella.c_str(), 0755);
+  };
+  for (const Caso& caso : casi) {
+    if (caso.permessi)
+      AsUnprivilegedUser([&] { prova(caso); });
+    else
+      prova(caso);
   }
 }
 

@@ -1,8 +1,10 @@
 // Data files the game could not read, kept whole beside themselves at the exit, and what the
 // author panel says of them.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frmVantrice.h"
+#include "harness/ChildProcess.h"
 #include "harness/TestEnvironment.h"
 #include "screens/frmVantriceKZ.h"
 
@@ -90,6 +93,33 @@ std::vector<std::string> UscitaConfermata(TestEnvironment& env) {
   return righe;
 }
 
+struct Caso {
+  const char* what;
+  Cartella prima;           // the install folder before the run
+  const char* illeggibile;  // a file of it that its owner may not read, or nullptr
+  Cartella dopo;            // the folder after the exit, byte for byte
+  std::vector<std::string> righe;
+  mode_t modoCartella = 0;  // the folder's mode during the run; 0: as it was made
+};
+
+// One run in a folder of its own, from the folder before it to the folder after the exit.
+void Prova(const Caso& caso) {
+  TestEnvironment env;
+  env.random.AllowSeeded(7);
+  const fs::path cartella = env.working.Path() / "Vantrice";
+  fs::create_directories(cartella);
+  for (const auto& [nome, bytes] : caso.prima) env.working.Write("Vantrice/" + nome, bytes);
+  if (caso.illeggibile) chmod((cartella / caso.illeggibile).c_str(), 0);
+  if (caso.modoCartella) chmod(cartella.c_str(), caso.modoCartella);
+
+  EXPECT_EQ(UscitaConfermata(env), caso.righe) << caso.what;
+  // The test lists the folder and reads the kept copy, the very file the player could not read.
+  if (caso.modoCartella) chmod(cartella.c_str(), 0700);
+  for (const auto& [nome, bytes] : caso.dopo)
+    if (nome.find("-illeggibile-") != std::string::npos) chmod((cartella / nome).c_str(), 0600);
+  EXPECT_TRUE(Contiene(cartella, caso.dopo)) << caso.what;
+}
+
 TEST(KeptDataFilesTest, AFileTheGameCouldNotReadIsKeptWholeAndThePanelNamesTheCopy) {
   const std::vector<std::string> tuttoSalvato = {
       "Le tue partite", "restano nel resoconto:", "vittorie, record e medie", "ti aspettano",
@@ -99,14 +129,12 @@ TEST(KeptDataFilesTest, AFileTheGameCouldNotReadIsKeptWholeAndThePanelNamesTheCo
   };
   const std::vector<std::string> resocontoConservato = unoConservato(
       "Il vecchio resoconto era illeggibile:", "è conservato in", "Dati-illeggibile-1.txt");
-  struct Caso {
-    const char* what;
-    Cartella prima;           // the install folder before the run
-    const char* illeggibile;  // a file of it that its owner may not read, or nullptr
-    Cartella dopo;            // the folder after the exit, byte for byte
-    std::vector<std::string> righe;
-  };
-  std::vector<Caso> casi = {
+  // The good report of 8 games, kept whole, after an exit that could not read it.
+  const Cartella buonoConservato = {{"Dati.txt", kDatiProgetto},
+                                    {"Dati-illeggibile-1.txt", kBuono},
+                                    {"Nome.txt", kNome},
+                                    {"Musiche.txt", kMusiche}};
+  const Caso casi[] = {
       {"a NUL byte in the name of a good report",
        {{"Dati.txt", kConNul}},
        nullptr,
@@ -166,31 +194,24 @@ TEST(KeptDataFilesTest, AFileTheGameCouldNotReadIsKeptWholeAndThePanelNamesTheCo
         {"Musiche.txt", kMusiche}},
        {"", "Vecchi file illeggibili conservati in:", "Dati-illeggibile-1.txt",
         "Nome-illeggibile-1.txt", ""}},
+      {"a report its owner may not read",
+       {{"Dati.txt", kBuono}},
+       "Dati.txt",
+       buonoConservato,
+       resocontoConservato},
+      {"a report its owner may not read, in a folder that may not be listed",
+       {{"Dati.txt", kBuono}},
+       "Dati.txt",
+       buonoConservato,
+       resocontoConservato,
+       0300},
   };
-  // Root reads every file, whatever its permissions.
-  if (geteuid() != 0)
-    casi.push_back({"a report its owner may not read",
-                    {{"Dati.txt", kBuono}},
-                    "Dati.txt",
-                    {{"Dati.txt", kDatiProgetto},
-                     {"Dati-illeggibile-1.txt", kBuono},
-                     {"Nome.txt", kNome},
-                     {"Musiche.txt", kMusiche}},
-                    resocontoConservato});
-
   for (const Caso& caso : casi) {
-    TestEnvironment env;
-    env.random.AllowSeeded(7);
-    const fs::path cartella = env.working.Path() / "Vantrice";
-    fs::create_directories(cartella);
-    for (const auto& [nome, bytes] : caso.prima) env.working.Write("Vantrice/" + nome, bytes);
-    if (caso.illeggibile) chmod((cartella / caso.illeggibile).c_str(), 0);
-
-    EXPECT_EQ(UscitaConfermata(env), caso.righe) << caso.what;
-    // The kept copy is the very file the player could not read; the test may.
-    for (const auto& [nome, bytes] : caso.dopo)
-      if (nome.find("-illeggibile-") != std::string::npos) chmod((cartella / nome).c_str(), 0600);
-    EXPECT_TRUE(Contiene(cartella, caso.dopo)) << caso.what;
+    // Root reads every file and lists every folder, whatever their permissions.
+    if (caso.illeggibile || caso.modoCartella)
+      AsUnprivilegedUser([&caso] { Prova(caso); });
+    else
+      Prova(caso);
   }
 }
 
@@ -209,6 +230,57 @@ TEST(KeptDataFilesTest, AFileThatCannotBeKeptAsideIsNotReplaced) {
   dopo["Nome.txt"] = kNome;
   dopo["Musiche.txt"] = kMusiche;
   EXPECT_TRUE(Contiene(env.working.Path() / "Vantrice", dopo));
+}
+
+// From here on the child process may write files of 64 bytes at most: the name and the music
+// option fit, the report does not, so its replacement fails after the old one was kept aside.
+void ScrittureCorte() {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limite{64, 64};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+}
+const char kNonAggiornato[] = "Il resoconto non è stato aggiornato";
+
+TEST(KeptDataFilesTest, AReportLinkedAsideButNotReplacedGetsNoSecondName) {
+  // Kept by a link, the old report still has its own name: the copy would only name it twice.
+  InChildProcess([] {
+    TestEnvironment env;
+    env.random.AllowSeeded(7);
+    env.working.Write("Vantrice/Dati.txt", kConNul);
+    ScrittureCorte();
+    EXPECT_EQ(UscitaConfermata(env), (std::vector<std::string>{"", "", kNonAggiornato, "", ""}));
+    EXPECT_TRUE(Contiene(env.working.Path() / "Vantrice",
+                         {{"Dati.txt", kConNul}, {"Nome.txt", kNome}, {"Musiche.txt", kMusiche}}));
+  });
+}
+
+TEST(KeptDataFilesTest, AReportMovedAsideButNotReplacedKeepsItsKeptName) {
+  // A report that is a link to a file on another disk: no hard link reaches it, so the link
+  // itself moves to the kept name, which is then the only name of the report.
+  const fs::path altroDisco = "/dev/shm";
+  struct stat qui {};
+  struct stat la {};
+  if (stat(fs::temp_directory_path().c_str(), &qui) != 0 || stat(altroDisco.c_str(), &la) != 0 ||
+      qui.st_dev == la.st_dev)
+    GTEST_SKIP() << "no second disk to link across";
+  InChildProcess([&altroDisco] {
+    TestEnvironment env;
+    env.random.AllowSeeded(7);
+    const fs::path vero = altroDisco / ("vantrice-kept-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(vero, std::ios::binary) << kConNul;
+    const fs::path cartella = env.working.Path() / "Vantrice";
+    fs::create_directories(cartella);
+    fs::create_symlink(vero, cartella / "Dati.txt");
+    ScrittureCorte();
+    EXPECT_EQ(UscitaConfermata(env),
+              (std::vector<std::string>{kNonAggiornato, "Il vecchio resoconto era illeggibile:",
+                                        "è conservato in", "Dati-illeggibile-1.txt", ""}));
+    EXPECT_TRUE(Contiene(
+        cartella,
+        {{"Dati-illeggibile-1.txt", kConNul}, {"Nome.txt", kNome}, {"Musiche.txt", kMusiche}}));
+    EXPECT_TRUE(fs::is_symlink(cartella / "Dati-illeggibile-1.txt"));
+    fs::remove(vero);
+  });
 }
 
 }  // namespace
