@@ -3,14 +3,8 @@
 # pulseaudio is installed, a private PulseAudio daemon with a null sink, so the sounds really
 # play; sound says which.
 build=$top/build
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../tests/work-folder.sh
+source "$top/tests/work-folder.sh"
 
 # shellcheck source=../tests/xvfb/start-xvfb.sh
 source "$top/tests/xvfb/start-xvfb.sh"

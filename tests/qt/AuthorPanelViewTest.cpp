@@ -64,7 +64,7 @@ std::vector<EsitoSalvataggio> OgniEsito() {
     const char* nomi[] = {"Dati", "Nome", "Musiche"};
     for (int f = 0; f < 3; ++f) {
       file[f]->salvato = (k >> (2 * f) & 1) == 0;
-      if (k >> (2 * f) & 2) file[f]->conservato = std::string(nomi[f]) + "-illeggibile-10000.txt";
+      if (k >> (2 * f) & 2) file[f]->conservato = std::string(nomi[f]) + "-illeggibile-99.txt";
     }
     esiti.push_back(e);
   }

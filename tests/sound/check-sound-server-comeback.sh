@@ -55,21 +55,15 @@ comeback() {
 
   sox -t raw -r 22050 -e signed -b 16 -c 1 "$folder/recording.raw" -t dat - | envelope \
     >"$folder/recording.env"
-  awk -v name="$name" -v back="$back" -f - "$folder/timeline.txt" "$folder/recording.env" <<'AWK'
-function win(t) { return int(t * 100 + 0.5) }
-# The first window from `tc` - 50 ms on where sound starts out of silence, or -1.
-function onset(tc,   i) {
-  if (rms[win(tc - 0.05)] >= 0.01) return -1
-  for (i = win(tc - 0.05); i <= win(tc + 0.4); i++) if (rms[i] > 0.02) return i / 100
-  return -1
-}
+  awk -v name="$name" -v back="$back" -f "$(dirname "$0")/onset.awk" -f - "$folder/timeline.txt" \
+    "$folder/recording.env" <<'AWK'
 FILENAME == ARGV[1] {
   if ($1 == "origin") origin = $2; else at[$1] = origin + $2
   next
 }
 { rms[win($1)] = $2 }
 END {
-  t = onset(at["play"])
+  t = onset(at["play"], 0.4)
   ok = t >= 0 && t - at["play"] <= 0.3
   printf "%s  %s: the game's output back on the server %s after it answered; the play 5 s after it %s\n",
     ok ? "ok  " : "FAIL", name, back,

@@ -22,14 +22,8 @@ wait "$recorder" 2>/dev/null || true
 sox -t raw -r 22050 -e signed -b 16 -c 1 "$work/recording.raw" -t dat - | envelope >"$work/recording.env"
 sox Vantrice/Musiche/Mus02.wav -t dat - trim 0 1 | envelope >"$work/next-track.env"
 
-awk -f - "$work/timeline.txt" "$work/recording.env" "$work/next-track.env" <<'AWK'
-function win(t) { return int(t * 100 + 0.5) }
-# The first window from `tc` - 50 ms on where sound starts out of silence, or -1.
-function onset(tc,   i) {
-  if (rms[win(tc - 0.05)] >= 0.01) return -1
-  for (i = win(tc - 0.05); i <= win(tc + 0.6); i++) if (rms[i] > 0.02) return i / 100
-  return -1
-}
+awk -f "$(dirname "$0")/onset.awk" -f - "$work/timeline.txt" "$work/recording.env" \
+  "$work/next-track.env" <<'AWK'
 # The first window from `tc` - 50 ms on, held for `hold` windows, that is clearly louder than the
 # same place `shift` seconds earlier, in a take of the same sounds without this one that ended
 # where this take began, at `begin`; or -1, also when it is louder already before its command.
@@ -53,12 +47,13 @@ FILENAME == ARGV[1] {
 FILENAME == ARGV[2] { rms[win($1)] = $2; next }
 { head[win($1)] = $2 }
 END {
-  t = onset(at["intro", 1])
+  # Each sound is looked for up to 600 ms after its command.
+  t = onset(at["intro", 1], 0.6)
   check(t >= 0 && t - at["intro", 1] <= 0.3, "intro music: " late(t, at["intro", 1]))
 
   heard = 0; worst = -1; best = 9
   for (k = 1; k <= n["play"]; k++) {
-    t = onset(at["play", k])
+    t = onset(at["play", k], 0.6)
     if (t >= 0 && t - at["play", k] <= 0.3) heard++
     else print "      play " k ": " late(t, at["play", k])
     if (t >= 0 && t - at["play", k] > worst) worst = t - at["play", k]
@@ -67,14 +62,14 @@ END {
   check(heard == 30 && n["play"] == 30, sprintf("one effect played 30 times 1.5 s apart: %d heard, %d to %d ms after their commands", heard, best * 1000, worst * 1000))
 
   # A sound over another one is found a little later, once it stands out of it: 400 ms.
-  alone = onset(at["throw-alone", 1]); throw = onset(at["throw", 1])
+  alone = onset(at["throw-alone", 1], 0.6); throw = onset(at["throw", 1], 0.6)
   check(alone >= 0 && throw >= 0 && throw - at["throw", 1] <= 0.3, "throw sound: " late(throw, at["throw", 1]))
   for (k = 1; k <= n["symbol"]; k++) {
     t = louder(at["symbol", k], throw - alone, throw, 3)
     check(t >= 0 && t - at["symbol", k] <= 0.4, "symbol sound of die " k ": " late(t, at["symbol", k]))
   }
 
-  m0 = onset(at["music-alone", 1]); m1 = onset(at["music", 1])
+  m0 = onset(at["music-alone", 1], 0.6); m1 = onset(at["music", 1], 0.6)
   check(m0 >= 0 && m1 >= 0, "background track: " late(m1, at["music", 1]))
   t = louder(at["defeat", 1], m1 - m0, m1, 5)
   check(t >= 0 && t - at["defeat", 1] <= 0.4, "defeat sound over the music: " late(t, at["defeat", 1]))

@@ -5,14 +5,8 @@ for tool in pulseaudio parec pactl sox; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../work-folder.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../work-folder.sh"
 
 # shellcheck source=start-pulseaudio.sh
 source "$(dirname "${BASH_SOURCE[0]}")/start-pulseaudio.sh"
