@@ -26,6 +26,15 @@ constexpr Uint16 kBufferSamples = 2048;
 // has gone; and how often a lost output is looked at and opened again.
 constexpr auto kIdleWrite = 1000ms;
 constexpr auto kLookAgain = 2000ms;
+// How long the end waits for the output to close. A sound server that stopped answering holds
+// SDL's close for as long as it stays so; the program must end all the same.
+constexpr auto kEndWait = 1500ms;
+
+using Clock = std::chrono::steady_clock;
+
+Clock::rep Now() {
+  return Clock::now().time_since_epoch().count();
+}
 
 }  // namespace
 
@@ -35,15 +44,36 @@ struct SdlAudio::Output {
   std::condition_variable changed;
   bool opening = false;  // an opening is under way; it may hang on a server that never answers
   bool ending = false;   // the service has ended: the keeper closes the output and leaves
+  bool ended = false;    // the keeper has closed the output and left
   SDL_AudioDeviceID device = 0;
   // When the output last took its sound: from then on, once it is lost, nobody heard it.
-  std::atomic<std::chrono::steady_clock::rep> lastMixed{0};
+  std::atomic<Clock::rep> lastMixed{0};
+  // Since when the playing voices have run on unheard, for want of an output; 0 while one hears
+  // them. The keeper passes them on now and then, and a new output's first block up to the
+  // moment it starts: neither the close of a lost output nor the opening of the next one, however
+  // long, leaves the music behind.
+  std::atomic<Clock::rep> unheardSince{0};
 
   static void Fill(void* output, Uint8* out, int bytes) {
     Output& self = *static_cast<Output*>(output);
+    if (const Clock::rep since = self.unheardSince.exchange(0))
+      self.mixer.Pass(Clock::duration(Now() - since));
     self.mixer.WaitForSound(kIdleWrite);
     self.mixer.Mix(out, bytes);
-    self.lastMixed = std::chrono::steady_clock::now().time_since_epoch().count();
+    self.lastMixed = Now();
+  }
+
+  // The voices run on unheard up to now.
+  void PassUnheard() {
+    const Clock::rep now = Now();
+    if (const Clock::rep since = unheardSince.exchange(now))
+      mixer.Pass(Clock::duration(now - since));
+  }
+
+  // From `since` on nobody heard the voices, unless they were unheard already before.
+  void UnheardFrom(Clock::rep since) {
+    Clock::rep none = 0;
+    unheardSince.compare_exchange_strong(none, since);
   }
 
   // Connecting to a sound server may take long (30 s and more for one that accepts the
@@ -100,17 +130,19 @@ struct SdlAudio::Output {
   }
 
   // The keeper: opens the output, looks at it every 2 s and opens it again once lost; while
-  // there is none, the sounds run on unheard.
+  // there is none, the sounds run on unheard. A sound played before the first opening ends
+  // starts once the output is open.
   static void Keep(const std::shared_ptr<Output>& self) {
     std::unique_lock lock(self->mutex);
-    auto unheardSince = std::chrono::steady_clock::now();
     std::string lastDriver;
     for (int attempt = 0; !self->ending;) {
       if (self->device == 0) {
         self->opening = true;
         lock.unlock();
+        const Clock::rep tried = Now();
         const SDL_AudioDeviceID opened = self->Try(attempt++, lastDriver);
-        self->lastMixed = std::chrono::steady_clock::now().time_since_epoch().count();
+        if (opened == 0) self->UnheardFrom(tried);
+        self->lastMixed = Now();
         lock.lock();
         self->opening = false;
         self->device = opened;
@@ -123,16 +155,11 @@ struct SdlAudio::Output {
       // SDL stops an output whose server or card has gone.
       const bool lost = device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
       lock.unlock();
-      const auto now = std::chrono::steady_clock::now();
       if (lost) {
+        self->UnheardFrom(self->lastMixed);
         self->CloseDevice(device);
-        unheardSince = std::chrono::steady_clock::time_point(
-            std::chrono::steady_clock::duration(self->lastMixed.load()));
       }
-      if (device == 0 || lost) {
-        self->mixer.Pass(now - unheardSince);
-        unheardSince = now;
-      }
+      if (device == 0 || lost) self->PassUnheard();
       lock.lock();
       if (lost) self->device = 0;
     }
@@ -141,6 +168,9 @@ struct SdlAudio::Output {
     if (last != 0) self->CloseDevice(last);
     // What SDL kept for this thread (its last error message) goes with it.
     SDL_TLSCleanup();
+    lock.lock();
+    self->ended = true;
+    self->changed.notify_all();
   }
 };
 
@@ -163,22 +193,21 @@ class VoicePlayer : public SoundPlayer {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const FileSystem& files)
-    : files_(files), output_(std::make_shared<Output>()) {}
+SdlAudio::SdlAudio(const FileSystem& files) : files_(files), output_(std::make_shared<Output>()) {}
 
 SdlAudio::~SdlAudio() {
   if (!keeper_.joinable()) return;
-  {
-    std::lock_guard lock(output_->mutex);
-    output_->ending = true;
-    output_->changed.notify_all();
-    // A server that never answers holds the opening: the keeper ends on its own after it.
-    if (output_->opening) {
-      keeper_.detach();
-      return;
-    }
-  }
-  keeper_.join();
+  std::unique_lock lock(output_->mutex);
+  output_->ending = true;
+  output_->changed.notify_all();
+  // A server that hangs may hold the keeper in an opening or a close of the output for ever:
+  // past a short wait the end goes on, and the keeper finishes on its own if the server answers.
+  const bool ended = output_->changed.wait_for(lock, kEndWait, [this] { return output_->ended; });
+  lock.unlock();
+  if (ended)
+    keeper_.join();
+  else
+    keeper_.detach();
 }
 
 bool SdlAudio::HasOutput() const {

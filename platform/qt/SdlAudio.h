@@ -12,9 +12,9 @@ class FileSystem;
 class SdlAudio : public Audio {
  public:
   explicit SdlAudio(const FileSystem& files);
-  // Closes the output and ends its thread. Returns at once, even while a sound server that does
-  // not answer still holds an opening of the output: that opening then ends on its own,
-  // silently.
+  // Closes the output and ends its thread. Waits at most 1.5 s: a sound server that does not
+  // answer may hold an opening or a close of the output for ever, and the program must end all
+  // the same. The thread then finishes on its own, silently, if the server ever answers.
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

@@ -171,6 +171,31 @@ TEST_F(MixerTest, AFileWhoseConverterCannotBeMadeIsSilence) {
   EXPECT_EQ(Next(3), Expect({7, 7, 0}));
 }
 
+// While no output hears them, the voices run on: once one is back the music stands where it
+// would be, a short effect is over, and a voice that was not playing has not moved.
+TEST_F(MixerTest, PassedTimeRunsThePlayingVoicesOnUnheard) {
+  // Two seconds whose every sample tells its place: sample i holds i / 8.
+  std::vector<int> places(22050 * 2);
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<int>(i / 8);
+  Voice& music = Added(File("musica.wav", WavBytes(places)));
+  Voice& effect = Added(File("effetto.wav", WavBytes(std::vector<int>(2205, 3))));  // 0.1 s
+  Voice& waiting = Added(File("fermo.wav", WavBytes({7, 8, 9})));
+  mixer.Play(music);
+  mixer.Play(effect);
+
+  mixer.Pass(std::chrono::milliseconds(500));  // 11025 samples
+  EXPECT_TRUE(mixer.Playing(music));
+  EXPECT_FALSE(mixer.Playing(effect)) << "the effect passed on to its end is over";
+  mixer.Play(waiting);
+  EXPECT_EQ(Next(2), Expect({11025 / 8 + 7, 11026 / 8 + 8}));
+
+  mixer.Pass(std::chrono::seconds(1));  // from sample 11027 on, 22050 more
+  EXPECT_EQ(Next(1), Expect({33077 / 8}));
+  mixer.Pass(std::chrono::seconds(5));  // far past the music's end
+  EXPECT_FALSE(mixer.Playing(music));
+  EXPECT_EQ(Next(2), Expect({0, 0}));
+}
+
 TEST_F(MixerTest, TheOutputThreadSleepsUntilAVoicePlaysTheOutputIsInterruptedOrItsIdleTimeEnds) {
   using namespace std::chrono_literals;
   Voice& voice = Added(File("a.wav", WavBytes({1, 2})));

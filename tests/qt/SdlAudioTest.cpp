@@ -3,15 +3,22 @@
 #include "platform/qt/SdlAudio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,21 +172,83 @@ TEST_F(SdlAudioTest, AMalformedFileIsSilenceBesideTheOtherSounds) {
 bool OutputBecomes(const SdlAudio& audio, bool wanted, std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (audio.HasOutput() != wanted)
-    if (std::chrono::steady_clock::now() > end) return false;
-    else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
   return true;
 }
 
+// The far end of a pipe that the disk driver writes into, as a sound server takes an output: it
+// answers from `answers` on and then reads all that comes, until the output closes.
+class PipeServer {
+ public:
+  PipeServer(std::filesystem::path pipe, std::chrono::steady_clock::time_point answers)
+      : pipe_(std::move(pipe)), thread_([this, answers] { Serve(answers); }) {}
+  ~PipeServer() {
+    stop_ = true;
+    thread_.join();
+  }
+  // When the first sound that is not silence came; nullopt before.
+  std::optional<std::chrono::steady_clock::time_point> FirstSound() const {
+    std::lock_guard lock(mutex_);
+    return firstSound_;
+  }
+  // What came, the output's leading silence left out.
+  Samples Heard() const {
+    std::lock_guard lock(mutex_);
+    const auto sound = std::find_if(heard_.begin(), heard_.end(), [](auto v) { return v != 0; });
+    return Samples(sound, heard_.end());
+  }
+
+ private:
+  void Serve(std::chrono::steady_clock::time_point answers) {
+    std::this_thread::sleep_until(answers);
+    const int end = open(pipe_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (end < 0) return;
+    bool connected = false;
+    std::string bytes;
+    while (!stop_) {
+      pollfd ready{end, POLLIN, 0};
+      poll(&ready, 1, 20);
+      char block[4096];
+      const ssize_t got = read(end, block, sizeof block);
+      if (got == 0 && connected) break;  // the output closed
+      if (got <= 0) continue;
+      connected = true;
+      bytes.append(block, static_cast<std::size_t>(got));
+      std::lock_guard lock(mutex_);
+      heard_.resize(bytes.size() / 2);
+      std::memcpy(heard_.data(), bytes.data(), heard_.size() * 2);
+      if (!firstSound_ && std::any_of(heard_.begin(), heard_.end(), [](auto v) { return v != 0; }))
+        firstSound_ = std::chrono::steady_clock::now();
+    }
+    close(end);
+  }
+
+  std::filesystem::path pipe_;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  Samples heard_;
+  std::optional<std::chrono::steady_clock::time_point> firstSound_;
+  std::thread thread_;
+};
+
 // The disk driver stands for a sound server: writing into /dev/full, it loses its output as a
-// client does when its server goes away; a link turned to a real file brings the server back.
+// client does when its server goes away. A link turned to a pipe brings the server back, slow
+// to answer: the opening of the output waits until the pipe's far end opens, over a second
+// later. Meanwhile, and through the close and the opening, the music goes on unheard.
 TEST_F(SdlAudioTest, ALostOutputOpensAgainAndTheMusicGoesOnWhereItWouldBe) {
   // Ten seconds whose every sample tells its place: sample i holds i / 64.
   std::vector<int> places(22050 * 10);
   for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<int>(i / 64);
   drive.Write("Vantrice/Suoni/Posto.wav", WavBytes(places));
   const std::filesystem::path link = working.Path() / "server";
+  const std::filesystem::path pipe = working.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/full", link);
   WriteOutputTo(link, false);
+  std::optional<PipeServer> server;
   {
     SdlAudio audio(files);
     SoundDevice music, ramp;
@@ -192,28 +261,28 @@ TEST_F(SdlAudioTest, ALostOutputOpensAgainAndTheMusicGoesOnWhereItWouldBe) {
     ramp.PlayFromStart();  // unheard: the output is lost
     Pause();
     const std::filesystem::path back = working.Path() / "back";
-    std::filesystem::create_symlink(output, back);
+    std::filesystem::create_symlink(pipe, back);
     std::filesystem::rename(back, link);
-    const auto serverBack = std::chrono::steady_clock::now();
-    const auto written = [this] {
-      std::error_code none;
-      return std::filesystem::exists(output, none) ? std::filesystem::file_size(output, none) : 0;
-    };
-    while (written() < 4096 &&
-           std::chrono::steady_clock::now() - serverBack < std::chrono::seconds(5))
+    // The output is looked at every 2 s: by then its opening waits on the pipe.
+    const auto answers = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    server.emplace(pipe, answers);
+    while (!server->FirstSound() &&
+           std::chrono::steady_clock::now() - answers < std::chrono::seconds(5))
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const auto heardAgain = std::chrono::steady_clock::now();
-    EXPECT_LT(heardAgain - serverBack, std::chrono::milliseconds(2500));
-    // The music went on unheard meanwhile, and is heard again from where it stands by now.
-    const Samples s = Written();
-    ASSERT_FALSE(s.empty()) << "never heard again";
+    const auto heardAgain = server->FirstSound();
+    ASSERT_TRUE(heardAgain) << "never heard again";
+    EXPECT_LT(*heardAgain - answers, std::chrono::milliseconds(2500));
+    // Heard again from where the music stands by now, past the output's leading silence.
+    const Samples s = server->Heard();
+    ASSERT_FALSE(s.empty());
     EXPECT_NEAR(s[0] * 64.0 / 22050,
-                std::chrono::duration<double>(heardAgain - musicStart).count(), 0.3);
+                std::chrono::duration<double>(*heardAgain - musicStart).count(), 0.3);
     music.SetCommand("Close");
     ramp.PlayFromStart();
     Pause();
   }
-  const Samples s = Written();
+  const Samples s = server->Heard();
+  server.reset();
   const std::vector<std::size_t> starts = RampStarts(s);
   ASSERT_EQ(starts.size(), 1u) << "the ramp played while the output was lost is not heard later";
   for (int k = 0; k < 3000; k += 499) EXPECT_EQ(s[starts[0] + k], k * 10) << "sample " << k;
@@ -256,8 +325,8 @@ TEST_F(SdlAudioTest, AnOutputMissingAtTheStartOpensOnceItIsThere) {
 }
 
 // A sound server that takes the connection and never answers, as a hung one does, keeps SDL
-// waiting 30 s. The game meanwhile starts, plays its sounds as silence and ends as quickly as
-// without it. Played in a child process, which leaves the opening of the output stuck behind.
+// waiting 30 s. The game meanwhile starts, plays its sounds as silence and ends within
+// seconds. Played in a child process, which leaves the opening of the output stuck behind.
 TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd) {
   const std::string socketPath = (working.Path() / "server").string();
   const int server = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -279,6 +348,10 @@ TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd)
       SoundDevice ramp;
       Bind(ramp, audio, "Ramp.wav");
       ramp.PlayFromStart();
+      // The game goes on only once the output's opening waits on the server: a connection stands
+      // in the server's queue, never taken.
+      pollfd queued{server, POLLIN, 0};
+      if (poll(&queued, 1, 5000) != 1) _exit(2);
       ramp.PlayFromStart();
       ramp.SetCommand("Close");
     }
@@ -297,7 +370,58 @@ TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd)
   }
   close(server);
   ASSERT_EQ(ended, child) << "the game waited for the sound server";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the output's opening never asked the server";
+}
+
+// A sound server that stops answering while the game plays (its process stopped, say) holds
+// SDL's close of the output for as long as it stays so. The program's end goes on without it,
+// with nothing leaked. The disk driver stands for it, writing into a pipe that nobody reads:
+// once the pipe is full its write, and with it the close, waits for ever. Played in a child
+// process, which ends as the program does, through exit and the sanitizers' checks.
+TEST_F(SdlAudioTest, AnOutputWhoseCloseHangsHoldsUpNotTheEnd) {
+  const std::filesystem::path pipe = working.Path() / "server";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Open for reading, so that the output opens, and never read.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    if (reader < 0) _exit(2);
+    WriteOutputTo(pipe, true);
+    std::chrono::steady_clock::time_point ending;
+    {
+      SdlAudio audio(files);
+      SoundDevice music;
+      Bind(music, audio, "Lungo.wav");
+      music.PlayFromStart();
+      if (!audio.HasOutput()) _exit(3);
+      int queued = 0;
+      for (int k = 0; k < 500 && queued < 65536; ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ioctl(reader, FIONREAD, &queued);
+      }
+      if (queued < 65536) _exit(4);
+      ending = std::chrono::steady_clock::now();
+    }
+    const bool inTime = std::chrono::steady_clock::now() - ending < std::chrono::seconds(2);
+    std::exit(inTime ? 0 : 5);
+  }
+  int status = 0;
+  pid_t ended = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  ASSERT_EQ(ended, child) << "the end waited for the output's close";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "2: no pipe; 3: no output; 4: the pipe never filled; 5: the end took 2 s or more; "
+         "other: a sanitizer's report";
 }
 
 }  // namespace
