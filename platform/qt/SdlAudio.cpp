@@ -46,8 +46,9 @@ struct SdlAudio::Output {
   bool ending = false;   // the service has ended: the keeper closes the output and leaves
   bool ended = false;    // the keeper has closed the output and left
   SDL_AudioDeviceID device = 0;
-  // When the output last took its sound: from then on, once it is lost, nobody heard it.
-  std::atomic<Clock::rep> lastMixed{0};
+  // Up to when the output has taken the voices' sound: its opening, then the end of the last
+  // block it took. Once it is lost, nobody heard them from then on.
+  std::atomic<Clock::rep> takenUpTo{0};
   // Since when the playing voices have run on unheard, for want of an output; 0 while one hears
   // them. The keeper passes them on now and then, and a new output's first block up to the
   // moment it starts: neither the close of a lost output nor the opening of the next one, however
@@ -60,7 +61,8 @@ struct SdlAudio::Output {
       self.mixer.Pass(Clock::duration(Now() - since));
     self.mixer.WaitForSound(kIdleWrite);
     self.mixer.Mix(out, bytes);
-    self.lastMixed = Now();
+    const std::chrono::duration<double> block(bytes / (2.0 * kMixRate));  // mono, 16 bits
+    self.takenUpTo = Now() + std::chrono::duration_cast<Clock::duration>(block).count();
   }
 
   // The voices run on unheard up to now.
@@ -142,7 +144,7 @@ struct SdlAudio::Output {
         const Clock::rep tried = Now();
         const SDL_AudioDeviceID opened = self->Try(attempt++, lastDriver);
         if (opened == 0) self->UnheardFrom(tried);
-        self->lastMixed = Now();
+        self->takenUpTo = Now();
         lock.lock();
         self->opening = false;
         self->device = opened;
@@ -156,7 +158,7 @@ struct SdlAudio::Output {
       const bool lost = device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
       lock.unlock();
       if (lost) {
-        self->UnheardFrom(self->lastMixed);
+        self->UnheardFrom(self->takenUpTo);
         self->CloseDevice(device);
       }
       if (device == 0 || lost) self->PassUnheard();
