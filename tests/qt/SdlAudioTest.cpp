@@ -324,6 +324,23 @@ TEST_F(SdlAudioTest, AnOutputMissingAtTheStartOpensOnceItIsThere) {
   ASSERT_TRUE(OutputBecomes(audio, true, std::chrono::seconds(5)));
 }
 
+// The exit code of a child process that ends within `limit` (128 + the signal for one that dies
+// of it), or nullopt for one that does not, which is killed.
+std::optional<int> ExitCodeWithin(pid_t child, std::chrono::seconds limit) {
+  int status = 0;
+  pid_t ended = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - start < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return std::nullopt;
+  }
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
 // A sound server that takes the connection and never answers, as a hung one does, keeps SDL
 // waiting 30 s. The game meanwhile starts, plays its sounds as silence and ends within
 // seconds. Played in a child process, which leaves the opening of the output stuck behind.
@@ -358,20 +375,10 @@ TEST_F(SdlAudioTest, ASoundServerThatNeverAnswersHoldsUpNeitherTheGameNorItsEnd)
     _exit(0);
   }
   // Well under the server's 30 s, with room for a sanitizer build on a busy machine.
-  int status = 0;
-  pid_t ended = 0;
-  const auto start = std::chrono::steady_clock::now();
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  if (ended == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-  }
+  const std::optional<int> code = ExitCodeWithin(child, std::chrono::seconds(10));
   close(server);
-  ASSERT_EQ(ended, child) << "the game waited for the sound server";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the output's opening never asked the server";
+  ASSERT_TRUE(code) << "the game waited for the sound server";
+  EXPECT_EQ(*code, 0) << "2: the output's opening never asked the server";
 }
 
 // A sound server that stops answering while the game plays (its process stopped, say) holds
@@ -407,21 +414,11 @@ TEST_F(SdlAudioTest, AnOutputWhoseCloseHangsHoldsUpNotTheEnd) {
     const bool inTime = std::chrono::steady_clock::now() - ending < std::chrono::seconds(2);
     std::exit(inTime ? 0 : 5);
   }
-  int status = 0;
-  pid_t ended = 0;
-  const auto start = std::chrono::steady_clock::now();
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  if (ended == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-  }
-  ASSERT_EQ(ended, child) << "the end waited for the output's close";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0)
+  const std::optional<int> code = ExitCodeWithin(child, std::chrono::seconds(20));
+  ASSERT_TRUE(code) << "the end waited for the output's close";
+  EXPECT_EQ(*code, 0)
       << "2: no pipe; 3: no output; 4: the pipe never filled; 5: the end took 2 s or more; "
-         "other: a sanitizer's report";
+         "other: a sanitizer's report or a crash";
 }
 
 }  // namespace
