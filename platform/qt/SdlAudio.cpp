@@ -143,8 +143,10 @@ struct SdlAudio::Output {
         lock.unlock();
         const Clock::rep tried = Now();
         const SDL_AudioDeviceID opened = self->Try(attempt++, lastDriver);
-        if (opened == 0) self->UnheardFrom(tried);
-        self->takenUpTo = Now();
+        if (opened == 0)
+          self->UnheardFrom(tried);
+        else
+          self->takenUpTo = Now();
         lock.lock();
         self->opening = false;
         self->device = opened;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -37,6 +38,15 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
+// The output's bytes as its samples, from the first one on that is not silence.
+Samples AsSamples(std::string_view bytes, bool fromFirstSound = false) {
+  if (fromFirstSound)
+    bytes.remove_prefix(std::min(bytes.find_first_not_of('\0'), bytes.size()) & ~1u);
+  Samples s(bytes.size() / 2);
+  std::memcpy(s.data(), bytes.data(), s.size() * 2);
+  return s;
+}
+
 class SdlAudioTest : public ::testing::Test {
  protected:
   SdlAudioTest() {
@@ -52,10 +62,7 @@ class SdlAudioTest : public ::testing::Test {
   // The output the disk driver wrote, once the service has closed it.
   Samples Written() const {
     std::ifstream in(output, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    Samples s(bytes.size() / 2);
-    std::memcpy(s.data(), bytes.data(), s.size() * 2);
-    return s;
+    return AsSamples(std::string((std::istreambuf_iterator<char>(in)), {}));
   }
   // SDL's disk driver writes the output to `file`: as fast as it can (so that only the mixer's
   // waits hold it), or at the pace of a sound card.
@@ -197,8 +204,7 @@ class PipeServer {
   // What came, the output's leading silence left out.
   Samples Heard() const {
     std::lock_guard lock(mutex_);
-    const auto sound = std::find_if(heard_.begin(), heard_.end(), [](auto v) { return v != 0; });
-    return Samples(sound, heard_.end());
+    return AsSamples(bytes_, true);
   }
 
  private:
@@ -207,7 +213,6 @@ class PipeServer {
     const int end = open(pipe_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (end < 0) return;
     bool connected = false;
-    std::string bytes;
     while (!stop_) {
       pollfd ready{end, POLLIN, 0};
       poll(&ready, 1, 20);
@@ -216,11 +221,10 @@ class PipeServer {
       if (got == 0 && connected) break;  // the output closed
       if (got <= 0) continue;
       connected = true;
-      bytes.append(block, static_cast<std::size_t>(got));
+      const std::string_view taken(block, static_cast<std::size_t>(got));
       std::lock_guard lock(mutex_);
-      heard_.resize(bytes.size() / 2);
-      std::memcpy(heard_.data(), bytes.data(), heard_.size() * 2);
-      if (!firstSound_ && std::any_of(heard_.begin(), heard_.end(), [](auto v) { return v != 0; }))
+      bytes_ += taken;
+      if (!firstSound_ && taken.find_first_not_of('\0') != std::string_view::npos)
         firstSound_ = std::chrono::steady_clock::now();
     }
     close(end);
@@ -229,7 +233,7 @@ class PipeServer {
   std::filesystem::path pipe_;
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
-  Samples heard_;
+  std::string bytes_;
   std::optional<std::chrono::steady_clock::time_point> firstSound_;
   std::thread thread_;
 };
